@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+namespace engine {
+
+// Something that scenes point to by name (a clip, a controller, a texture, a template). Loaded
+// once per run and shared.
+class Asset {
+public:
+    virtual ~Asset() = default;
+    std::string name;
+};
+
+class Assets {
+public:
+    using Loader = std::function<std::shared_ptr<Asset>(const std::string& name)>;
+
+    // The folder that holds the asset files.
+    static const std::string& root();
+    static void SetRoot(std::string root);
+
+    // Loaders may throw AssetError for a broken file; a missing one gives nullptr.
+    static void RegisterLoader(std::type_index type, Loader loader);
+    template <class A>
+    static void RegisterLoader(std::function<std::shared_ptr<A>(const std::string&)> loader) {
+        RegisterLoader(typeid(A), [loader](const std::string& n) -> std::shared_ptr<Asset> { return loader(n); });
+    }
+
+    static std::shared_ptr<Asset> Load(std::type_index type, const std::string& name);
+    template <class A>
+    static std::shared_ptr<A> Load(const std::string& name) {
+        return std::dynamic_pointer_cast<A>(Load(typeid(A), name));
+    }
+    // Makes an asset made in code findable by name, as if loaded.
+    static void Add(std::type_index type, std::shared_ptr<Asset> asset);
+
+    static void ClearCache();
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "Core/Engine.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "Core/Application.h"
+#include "Core/Asset.h"
+#include "Core/LayerMask.h"
+#include "Core/Log.h"
+#include "Core/Statics.h"
+#include "Core/System.h"
+#include "Core/World.h"
+#include "Input/Input.h"
+#include "Scenes/SceneManager.h"
+#include "Time/Time.h"
+
+namespace engine {
+namespace {
+
+struct EngineState {
+    EngineOptions options;
+    std::unique_ptr<World> world;
+    double fixedAccumulator = 0.0;
+    double simulatedRealtime = 0.0;
+    std::chrono::steady_clock::time_point started;
+};
+
+EngineState& State() {
+    static EngineState state;
+    return state;
+}
+
+constexpr double kFixedStep = 0.02;
+
+template <class F>
+void ForEachSystem(F&& f) {
+    for (const auto& system : Systems::all()) f(*system);
+}
+
+double NextRealtime(EngineState& s) {
+    if (s.options.simulatedClock) return s.simulatedRealtime += s.options.frameStep;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - s.started).count();
+}
+
+}  // namespace
+
+void Engine::Boot(const EngineOptions& options) {
+    if (booted()) Shutdown();
+    EngineState& s = State();
+    s.options = options;
+    s.fixedAccumulator = 0.0;
+    s.simulatedRealtime = 0.0;
+    s.started = std::chrono::steady_clock::now();
+    Debug::Reset();
+    Time::Reset();
+    Application::Reset();
+    Input::Reset();
+    LayerMask::Reset();
+    Assets::SetRoot(options.assetsDir);
+    Assets::ClearCache();
+    SceneManager::Reset();
+    s.world = std::make_unique<World>();
+    Statics::ResetAll();
+    Systems::CreateAll();
+    const std::string buildList = options.assetsDir + "/build.json";
+    if (std::filesystem::exists(buildList)) SceneManager::LoadBuildList(buildList);
+}
+
+void Engine::Shutdown() {
+    EngineState& s = State();
+    if (!s.world) return;
+    s.world->DestroyAll();
+    Systems::DestroyAll();
+    Statics::ResetAll();
+    s.world.reset();
+    Assets::ClearCache();
+}
+
+bool Engine::booted() { return State().world != nullptr; }
+
+const EngineOptions& Engine::options() { return State().options; }
+
+void Engine::Step() {
+    EngineState& s = State();
+    World& world = *s.world;
+    SceneManager::SetInFrame(true);
+
+    Time::BeginFrame(s.options.frameStep, NextRealtime(s));
+
+    Input::BeginFrame(Time::unscaledDeltaTime());
+    ForEachSystem([](System& system) { system.OnInput(); });
+
+    s.fixedAccumulator += Time::deltaTime();
+    while (s.fixedAccumulator + 1e-9 >= kFixedStep) {
+        s.fixedAccumulator -= kFixedStep;
+        ForEachSystem([](System& system) { system.OnFixedStep(float(kFixedStep)); });
+    }
+
+    world.RunStarts();
+    world.RunUpdates();
+
+    world.scheduler().RunWaits();
+    ForEachSystem([](System& system) { system.OnAfterRoutines(); });
+
+    SceneManager::ProcessLoads();
+
+    world.RunLateUpdates();
+
+    ForEachSystem([](System& system) { system.OnRender(); });
+    world.RunGUI();
+    world.scheduler().RunEndOfFrame();
+
+    world.FlushDestroyed();
+    SceneManager::SetInFrame(false);
+}
+
+void Engine::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::StepSeconds(double seconds) {
+    StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9)));
+}
+
+bool Engine::LoadFirstScene() {
+    if (SceneManager::sceneCountInBuildSettings() == 0) {
+        Debug::LogError("The build list names no scene");
+        return false;
+    }
+    const std::string first = SceneManager::buildList().front();
+    SceneManager::LoadScene(first);
+    return SceneManager::GetActiveScene().name() == first;
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Core/Component.h"
+#include "Core/Transform.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // A new object, active, at the root of the active scene (or under `parent`).
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    Transform& transform() const { return *transform_; }
+    Scene scene() const;
+    int sceneHandle() const;
+
+    template <class T>
+    T* AddComponent() {
+        auto component = std::make_unique<T>();
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_->children()) {
+            if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Active objects only.
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        for (GameObject* go : AllObjects()) {
+            if (!includeInactive && !go->activeInHierarchy_) continue;
+            for (T* t : go->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        for (GameObject* go : AllObjects()) {
+            if (!includeInactive && !go->activeInHierarchy_) continue;
+            if (T* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+
+    static void Describe(TypeBuilder<GameObject>& t);
+
+    ~GameObject() override;
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Scene;
+    friend class SceneManager;
+    GameObject();
+    static const std::vector<GameObject*>& AllObjects();
+
+    Component* Attach(std::unique_ptr<Component> component);
+    void OnParentChanged(int previousScene);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(out, includeInactive);
+    }
+
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool inWorld_ = false;
+    bool destroying_ = false;
+    int sceneHandle_ = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+
+}  // namespace engine

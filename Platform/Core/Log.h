@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogType { Log, Warning, Error };
+
+struct LogLine {
+    LogType type;
+    std::string text;
+};
+
+// The engine log. Every line goes to each open sink: standard error, an optional file and an
+// optional in-memory capture that tests read. The global switch silences all of them at once.
+class Debug {
+public:
+    static void Log(std::string_view text);
+    static void LogWarning(std::string_view text);
+    static void LogError(std::string_view text);
+    static void Write(LogType type, std::string_view text);
+
+    static bool logEnabled();
+    static void SetLogEnabled(bool enabled);
+
+    static void SetStandardErrorSink(bool on);
+    static bool OpenFileSink(const std::string& path);
+    static void CloseFileSink();
+
+    static void StartCapture();
+    static void StopCapture();
+    static const std::vector<LogLine>& Captured();
+    static bool CapturedContains(std::string_view text);
+    static void ClearCapture();
+
+    // Resets the switch and the capture; sinks stay as the runner opened them.
+    static void Reset();
+};
+
+}  // namespace engine

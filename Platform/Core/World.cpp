@@ -1,0 +1,315 @@
+#include "Core/World.h"
+
+#include <algorithm>
+
+#include "Core/Behaviour.h"
+#include "Core/GameObject.h"
+#include "Core/Guard.h"
+#include "Core/Log.h"
+#include "Time/Time.h"
+
+namespace engine {
+namespace {
+
+World* current = nullptr;
+
+// Calls one callback of a behaviour through the guard, naming it safely even when the callback
+// destroyed its own object.
+template <class F>
+void Call(Behaviour& b, const char* callback, F&& f) {
+    Ref<Behaviour> ref(&b);
+    try {
+        f();
+    } catch (...) {
+        const std::string name = ref ? ref->gameObject().name : std::string("destroyed object");
+        Guard::Report(name, callback, std::current_exception());
+    }
+}
+
+void PostOrder(GameObject& root, std::vector<GameObject*>& out) {
+    for (Transform* child : root.transform().children()) PostOrder(child->gameObject(), out);
+    out.push_back(&root);
+}
+
+void PreOrder(GameObject& root, std::vector<Ref<GameObject>>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) PreOrder(child->gameObject(), out);
+}
+
+std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& go) {
+    std::vector<Ref<Behaviour>> out;
+    for (const auto& c : go.components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    }
+    return out;
+}
+
+}  // namespace
+
+World::World() { current = this; }
+
+World::~World() {
+    if (current == this) current = nullptr;
+}
+
+World& World::Current() { return *current; }
+bool World::Exists() { return current != nullptr; }
+
+GameObject* World::CreateObject() {
+    auto object = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* raw = object.get();
+    owned_.push_back(std::move(object));
+    if (batchDepth_ > 0) {
+        batch_.push_back(raw);
+        return raw;
+    }
+    Admit(*raw);
+    return raw;
+}
+
+void World::Admit(GameObject& object) {
+    object.inWorld_ = true;
+    objects_.push_back(&object);
+    for (const auto& c : object.components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            b->registryIndex_ = behaviours_.size();
+            behaviours_.push_back(b);
+        }
+    }
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::CommitBatch() {
+    if (--batchDepth_ > 0) return;
+    std::vector<GameObject*> batch;
+    batch.swap(batch_);
+    std::vector<GameObject*> roots;
+    for (GameObject* go : batch) {
+        const Transform* parent = go->transform().parent();
+        if (!parent || !parent->gameObject().inWorld_) roots.push_back(go);
+    }
+    std::vector<Ref<GameObject>> ordered;
+    for (GameObject* root : roots) PreOrder(*root, ordered);
+    for (auto& go : ordered) Admit(*go);
+    for (GameObject* root : roots) {
+        if (Ref<GameObject>(root)) RefreshSubtree(*root);
+    }
+}
+
+void World::DiscardBatch() {
+    --batchDepth_;
+    std::vector<GameObject*> batch;
+    batch.swap(batch_);
+    for (GameObject* go : batch) go->destroying_ = true;
+    for (GameObject* go : batch) go->transform().DetachFromParent();
+    std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return o->destroying_ && !o->inWorld_; });
+}
+
+void World::OnComponentAdded(GameObject& object, Component& component) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b || !object.inWorld_) return;
+    b->registryIndex_ = behaviours_.size();
+    behaviours_.push_back(b);
+    Refresh(*b);
+}
+
+void World::OnActiveChanged(GameObject& object) {
+    if (!object.inWorld_) return;
+    RefreshSubtree(object);
+}
+
+void World::OnEnabledChanged(Behaviour& behaviour) {
+    if (!behaviour.gameObject().inWorld_) return;
+    Refresh(behaviour);
+}
+
+void World::RefreshSubtree(GameObject& root) {
+    std::vector<Ref<GameObject>> order;
+    PreOrder(root, order);
+    for (auto& ref : order) {
+        GameObject* go = ref.TryGet();
+        if (!go) continue;
+        const Transform* parent = go->transform().parent();
+        go->activeInHierarchy_ = go->activeSelf_ && go->inWorld_ && !go->destroying_ &&
+                                 (!parent || parent->gameObject().activeInHierarchy_);
+    }
+    for (auto& ref : order) {
+        GameObject* go = ref.TryGet();
+        if (!go) continue;
+        for (auto& b : BehavioursOf(*go)) {
+            if (b) Refresh(*b);
+        }
+    }
+}
+
+void World::Refresh(Behaviour& b) {
+    Ref<Behaviour> ref(&b);
+    GameObject& go = b.gameObject();
+    if (!go.inWorld_ || go.destroying_) return;
+    if (go.activeInHierarchy_ && !b.awoken_) {
+        b.awoken_ = true;
+        Call(b, "Awake", [&] { b.Awake(); });
+        if (!ref) return;
+    }
+    if (!go.activeInHierarchy_) scheduler_.StopAll(b);
+    SetLive(b, b.awoken_ && b.enabled_ && go.activeInHierarchy_);
+}
+
+void World::SetLive(Behaviour& b, bool live) {
+    if (b.live_ == live) return;
+    b.live_ = live;
+    if (live) {
+        if (!b.started_) pendingStarts_.push_back(&b);
+        Call(b, "OnEnable", [&] { b.OnEnable(); });
+        return;
+    }
+    Call(b, "OnDisable", [&] { b.OnDisable(); });
+}
+
+void World::RunStarts() {
+    std::vector<Ref<Behaviour>> starts;
+    starts.swap(pendingStarts_);
+    for (auto& ref : starts) {
+        Behaviour* b = ref.TryGet();
+        if (!b || b->started_ || !b->live_) continue;
+        b->started_ = true;
+        Call(*b, "Start", [&] { b->Start(); });
+    }
+}
+
+void World::RunUpdates() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->live_ && b->started_) Call(*b, "Update", [&] { b->Update(); });
+    }
+}
+
+void World::RunLateUpdates() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->live_ && b->started_) Call(*b, "LateUpdate", [&] { b->LateUpdate(); });
+    }
+}
+
+void World::RunGUI() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->live_ && b->started_) Call(*b, "OnGUI", [&] { b->OnGUI(); });
+    }
+}
+
+void World::Destroy(Object& object, float delay) {
+    destroyQueue_.push_back({&object, Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+bool World::IsBeingDestroyed(const GameObject& object) const { return object.destroying_; }
+
+void World::DestroyImmediate(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        DestroyObjectTree(*go);
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(&object)) DestroyComponent(*c);
+}
+
+void World::FlushDestroyed() {
+    // OnDestroy may destroy more objects; those go in the same flush.
+    for (int pass = 0; pass < 16 && !destroyQueue_.empty(); ++pass) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& entry : destroyQueue_) {
+            if (!entry.object) continue;
+            (entry.due <= Time::timeAsDouble() + 1e-6 ? due : later).push_back(entry);
+        }
+        destroyQueue_.swap(later);
+        if (due.empty()) break;
+        for (auto& entry : due) {
+            if (Object* o = entry.object.TryGet()) DestroyImmediate(*o);
+        }
+    }
+    Compact();
+}
+
+void World::DestroyObjectTree(GameObject& root) {
+    if (root.destroying_) return;
+    std::vector<GameObject*> order;
+    PostOrder(root, order);
+    for (GameObject* go : order) {
+        go->destroying_ = true;
+        go->activeInHierarchy_ = false;
+    }
+    for (GameObject* go : order) {
+        for (auto& b : BehavioursOf(*go)) {
+            if (!b) continue;
+            scheduler_.StopAll(*b);
+            SetLive(*b, false);
+        }
+    }
+    for (GameObject* go : order) {
+        for (auto& b : BehavioursOf(*go)) {
+            if (b && b->awoken_) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        }
+    }
+    root.transform().DetachFromParent();
+    for (GameObject* go : order) Forget(*go);
+    std::erase_if(objects_, [](GameObject* o) { return o->destroying_; });
+    std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return o->destroying_; });
+}
+
+void World::Forget(GameObject& go) {
+    for (const auto& c : go.components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || b->registryIndex_ == size_t(-1)) continue;
+        behaviours_[b->registryIndex_] = nullptr;
+        b->registryIndex_ = size_t(-1);
+        ++holes_;
+    }
+}
+
+void World::DestroyComponent(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Debug::LogError("Destroying the transform component is not permitted. Destroy the game object instead.");
+        return;
+    }
+    GameObject& go = component.gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        Ref<Behaviour> ref(b);
+        scheduler_.StopAll(*b);
+        SetLive(*b, false);
+        if (ref && b->awoken_) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (!ref) return;
+        if (b->registryIndex_ != size_t(-1)) {
+            behaviours_[b->registryIndex_] = nullptr;
+            ++holes_;
+        }
+    }
+    std::erase_if(go.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void World::Compact() {
+    if (holes_ < 32 || holes_ * 2 < behaviours_.size()) return;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+    holes_ = 0;
+}
+
+void World::DestroyAll() {
+    while (!objects_.empty() || !owned_.empty()) {
+        GameObject* root = nullptr;
+        for (auto& o : owned_) {
+            if (!o->transform().parent()) {
+                root = o.get();
+                break;
+            }
+        }
+        if (!root) break;
+        DestroyObjectTree(*root);
+    }
+    destroyQueue_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class KeyCode {
+    None,
+    E,
+    Space,
+    LeftShift,
+    Escape,
+    M,
+    U,
+    W,
+    A,
+    S,
+    D,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Return,
+    Count
+};
+
+std::optional<KeyCode> KeyCodeFromName(std::string_view name);
+const char* KeyCodeName(KeyCode key);
+
+// Keyboard, axes and touches as the frame sees them. A backend (the runner's script, later a
+// window) queues key changes; they become state at the start of the next frame, so a key that
+// went down counts as pressed for exactly that one frame.
+class Input {
+public:
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKey();
+    static bool anyKeyDown();
+    // "Horizontal" (A/D, left/right arrows) and "Vertical" (W/S, up/down arrows), eased towards
+    // the keys at 3 units a second and snapping through zero on a reversal.
+    static float GetAxis(std::string_view name);
+    static float GetAxisRaw(std::string_view name);
+    static int touchCount();
+
+    // Backend side.
+    static void QueueKey(KeyCode key, bool down);
+    static void SetTouchCount(int count);
+    // Holds an axis at a value (a stick or a script), or gives it back to the keys.
+    static void SetAxisOverride(std::string_view name, std::optional<float> value);
+
+    // Engine only.
+    static void BeginFrame(float unscaledDeltaTime);
+    static void Reset();
+};
+
+}  // namespace engine

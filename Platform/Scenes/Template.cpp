@@ -1,0 +1,59 @@
+#include "Scenes/Template.h"
+
+#include <filesystem>
+
+#include "Core/GameObject.h"
+#include "Core/Log.h"
+#include "Core/SerializeContext.h"
+#include "Core/World.h"
+#include "Scenes/SceneFile.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<Template> LoadTemplateFile(const std::string& name) {
+    const std::string path = Assets::root() + "/Prefabs/" + name + ".json";
+    if (!std::filesystem::exists(path)) return nullptr;
+    auto t = std::make_shared<Template>();
+    t->file = path;
+    t->document = SceneFile::ReadFile(path);
+    if (!t->document.is_object()) throw AssetError(path + ": a template holds one object entry");
+    return t;
+}
+
+[[maybe_unused]] const bool registered = (Assets::RegisterLoader<Template>(LoadTemplateFile), true);
+
+}  // namespace
+
+GameObject* Instantiate(const std::shared_ptr<Template>& original, Transform* parent) {
+    if (!original) {
+        Debug::LogError("The object you want to instantiate is null.");
+        return nullptr;
+    }
+    World& world = World::Current();
+    world.BeginBatch();
+    GameObject* root = nullptr;
+    try {
+        root = SceneFile::BuildTemplate(*original, parent);
+    } catch (const AssetError& e) {
+        world.DiscardBatch();
+        Debug::LogError(e.what());
+        return nullptr;
+    }
+    world.CommitBatch();
+    return root;
+}
+
+std::shared_ptr<Template> Resources::Load(const std::string& name) {
+    try {
+        auto t = Assets::Load<Template>(name);
+        if (!t) Debug::LogError("No template named \"" + name + "\"");
+        return t;
+    } catch (const AssetError& e) {
+        Debug::LogError(e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "EngineTest.h"
+
+#include <filesystem>
+
+namespace engine::testing {
+
+void EngineTest::SetUp() { BootWith(TestAssets(), TempDir("data")); }
+
+void EngineTest::BootWith(const std::string& assetsDir, const std::string& dataDir) {
+    EngineOptions options;
+    options.assetsDir = assetsDir;
+    options.dataDir = dataDir;
+    Engine::Boot(options);
+    Debug::SetStandardErrorSink(false);
+    Debug::StartCapture();
+}
+
+void EngineTest::TearDown() {
+    Engine::Shutdown();
+    Debug::StopCapture();
+    Debug::SetStandardErrorSink(true);
+}
+
+void EngineTest::Press(KeyCode key) {
+    Input::QueueKey(key, true);
+    Input::QueueKey(key, false);
+}
+
+std::string EngineTest::TempDir(const std::string& name) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
+    for (char& ch : test) {
+        if (ch == '/') ch = '_';
+    }
+    const std::filesystem::path dir = std::filesystem::path(HOTEL_BINARY_DIR) / "test-tmp" / test / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+}  // namespace engine::testing
