@@ -9,6 +9,7 @@
 #include "Core/Asset.h"
 #include "Core/LayerMask.h"
 #include "Core/Log.h"
+#include "Core/MainThread.h"
 #include "Core/Statics.h"
 #include "Core/System.h"
 #include "Core/World.h"
@@ -58,6 +59,7 @@ void Engine::Boot(const EngineOptions& options) {
     Application::Reset();
     Input::Reset();
     LayerMask::Reset();
+    MainThread::Clear();
     Assets::SetRoot(options.assetsDir);
     Assets::ClearCache();
     SceneManager::Reset();
@@ -73,7 +75,6 @@ void Engine::Shutdown() {
     if (!s.world) return;
     s.world->DestroyAll();
     Systems::DestroyAll();
-    Statics::ResetAll();
     s.world.reset();
     Assets::ClearCache();
 }
@@ -102,6 +103,7 @@ void Engine::Step() {
     world.RunUpdates();
 
     world.scheduler().RunWaits();
+    MainThread::Drain();
     ForEachSystem([](System& system) { system.OnAfterRoutines(); });
 
     SceneManager::ProcessLoads();

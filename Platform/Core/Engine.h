@@ -25,8 +25,9 @@ public:
 
     // One frame, in this order:
     //   1. clocks;  2. input, then user-interface events;  3. fixed steps of scaled time;
-    //   4. pending Start calls, then Update;  5. routines and delayed calls, then the systems'
-    //   after-routine work (tweens, animation, audio);  6. scene loads;  7. LateUpdate;
+    //   4. pending Start calls, then Update;  5. routines and delayed calls, work posted from
+    //   service threads, then the systems' after-routine work (tweens, animation, audio);
+    //   6. scene loads;  7. LateUpdate;
     //   8. rendering, OnGUI, end-of-frame routines;  9. deferred destruction.
     static void Step();
     static void StepFrames(int frames);
