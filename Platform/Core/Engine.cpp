@@ -1,6 +1,7 @@
 #include "Core/Engine.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -77,6 +78,23 @@ void Engine::Shutdown() {
     Systems::DestroyAll();
     s.world.reset();
     Assets::ClearCache();
+}
+
+std::string Engine::dataFolder() {
+    std::filesystem::path folder = State().options.dataDir;
+    if (folder.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg) {
+            folder = std::filesystem::path(xdg) / "hotel";
+        } else {
+            folder = std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "hotel";
+        }
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Debug::LogError("Cannot create the data folder " + folder.string() + ": " + error.message());
+    return folder.string();
 }
 
 bool Engine::booted() { return State().world != nullptr; }

@@ -22,6 +22,9 @@ public:
     static void Shutdown();
     static bool booted();
     static const EngineOptions& options();
+    // The folder for user data (preferences, event logs): the option's folder, else
+    // $XDG_DATA_HOME/hotel, else ~/.local/share/hotel. Created when missing.
+    static std::string dataFolder();
 
     // One frame, in this order:
     //   1. clocks;  2. input, then user-interface events;  3. fixed steps of scaled time;
