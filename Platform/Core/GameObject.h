@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Component.h"
+#include "Core/Ref.h"
 #include "Core/Transform.h"
 
 namespace engine {

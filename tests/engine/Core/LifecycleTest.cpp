@@ -3,6 +3,7 @@
 #include "Core/GameObject.h"
 #include "EngineTest.h"
 #include "Recorder.h"
+#include "Time/Time.h"
 
 namespace engine::testing {
 namespace {
@@ -12,14 +13,142 @@ using Journal = std::vector<std::string>;
 class LifecycleTest : public EngineTest {
 protected:
     static Journal& journal() { return Recorder::Journal(); }
+    static Recorder* Make(const std::string& name, Transform* parent = nullptr) {
+        return GameObject::Create(name, parent)->AddComponent<Recorder>();
+    }
 };
 
 TEST_F(LifecycleTest, CreationRunsAwakeThenEnableAndStartsBeforeTheFirstUpdate) {
-    GameObject* go = GameObject::Create("A");
-    go->AddComponent<Recorder>();
+    Make("A");
     EXPECT_EQ(journal(), (Journal{"A.Awake", "A.OnEnable"}));
     Step();
     EXPECT_EQ(journal(), (Journal{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+// Made during an Update: its Start waits for the next frame's updates, with no Update or LateUpdate before.
+class Spawner : public Behaviour {
+public:
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        GameObject::Create("Late")->AddComponent<Recorder>();
+    }
+    bool spawned = false;
+};
+
+TEST_F(LifecycleTest, AComponentMadeDuringAFrameStartsInTheNextOne) {
+    GameObject::Create("Spawner")->AddComponent<Spawner>();
+    Step();
+    EXPECT_EQ(journal(), (Journal{"Late.Awake", "Late.OnEnable"}));
+    Step();
+    EXPECT_EQ(journal(), (Journal{"Late.Awake", "Late.OnEnable", "Late.Start", "Late.Update", "Late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDisableReachesChildren) {
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    Make("C", &parent->transform());
+    EXPECT_TRUE(journal().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(journal(), (Journal{"C.Awake", "C.OnEnable"}));
+    journal().clear();
+    parent->SetActive(false);
+    EXPECT_EQ(journal(), (Journal{"C.OnDisable"}));
+    Step();
+    EXPECT_EQ(journal(), (Journal{"C.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DisablingABehaviourCallsOnDisableAndSkipsItsUpdates) {
+    Recorder* r = Make("A");
+    Step();
+    journal().clear();
+    r->SetEnabled(false);
+    Step();
+    r->SetEnabled(true);
+    EXPECT_EQ(journal(), (Journal{"A.OnDisable", "A.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameChildrenFirst) {
+    Recorder* parent = Make("P");
+    Make("C", &parent->transform());
+    Ref<GameObject> handle(&parent->gameObject());
+    Step();
+    journal().clear();
+    Object::Destroy(&parent->gameObject());
+    EXPECT_TRUE(handle);
+    Step();
+    EXPECT_EQ(journal(), (Journal{"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate", "C.OnDisable",
+                                  "P.OnDisable", "C.OnDestroy", "P.OnDestroy"}));
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->SetActive(true), MissingReference);
+}
+
+TEST_F(LifecycleTest, DelayedDestructionWaitsForScaledTime) {
+    GameObject* go = GameObject::Create("A");
+    Ref<GameObject> handle(go);
+    Object::Destroy(go, 0.5f);
+    StepSeconds(0.4);
+    EXPECT_TRUE(handle);
+    StepSeconds(0.2);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
+    Recorder* bad = Make("Bad");
+    bad->throwIn = "Update";
+    Make("Good");
+    Step();
+    EXPECT_NE(std::find(journal().begin(), journal().end(), "Good.Update"), journal().end());
+    EXPECT_NE(std::find(journal().begin(), journal().end(), "Bad.LateUpdate"), journal().end());
+    EXPECT_TRUE(Logged("std::runtime_error in Update of 'Bad': thrown by the recorder"));
+}
+
+TEST_F(LifecycleTest, LateUpdateRunsWhileTimeIsStopped) {
+    Make("A");
+    Time::SetTimeScale(0.0f);
+    Step();
+    EXPECT_EQ(journal().back(), "A.LateUpdate");
+    EXPECT_EQ(Time::time(), 0.0f);
+    EXPECT_GT(Time::unscaledTime(), 0.0f);
+}
+
+TEST_F(LifecycleTest, ADeadHandleReadsFalseAndIsNeverAnotherObject) {
+    Ref<GameObject> never;
+    EXPECT_FALSE(never);
+    EXPECT_THROW(never->SetActive(false), MissingReference);
+    GameObject* first = GameObject::Create("First");
+    Ref<GameObject> handle(first);
+    Object::DestroyImmediate(first);
+    GameObject* second = GameObject::Create("Second");
+    EXPECT_FALSE(handle);
+    EXPECT_NE(handle.TryGet(), second);
+}
+
+TEST_F(LifecycleTest, FindersSkipInactiveObjects) {
+    GameObject* a = GameObject::Create("A");
+    a->tag = "Player";
+    GameObject* b = GameObject::Create("B");
+    b->tag = "Player";
+    b->SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), a);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
+    b->AddComponent<Recorder>();
+    EXPECT_TRUE(GameObject::FindObjectsOfType<Recorder>().empty());
+    EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>(true).size(), 1u);
+}
+
+TEST_F(LifecycleTest, WorldTransformsFollowTheirParents) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", &parent->transform());
+    child->transform().SetLocalPosition({0, 0, 1});
+    parent->transform().SetPosition({1, 0, 0});
+    parent->transform().SetLocalEulerAngles({0, 90, 0});
+    const Vector3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-5f);
+    child->transform().SetParent(nullptr);
+    EXPECT_NEAR(child->transform().position().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(child->transform().forward().x, 1.0f, 1e-5f);
 }
 
 }  // namespace
