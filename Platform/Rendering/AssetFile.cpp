@@ -1,0 +1,34 @@
+#include "Rendering/AssetFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Core/Asset.h"
+#include "Core/SerializeContext.h"
+
+namespace engine {
+
+std::optional<std::string> AssetFile::PathFor(const std::string& folder, const std::string& name,
+                                              const std::string& extension) {
+    if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return {};
+    const std::filesystem::path relative(name);
+    if (relative.is_absolute() || relative.has_root_name()) return {};
+    for (const auto& part : relative)
+        if (part == "..") return {};
+    return (std::filesystem::path(Assets::root()) / folder / (name + extension)).string();
+}
+
+bool AssetFile::Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) throw AssetError(path + ": cannot be read");
+    if (size > maxBytes) throw AssetError(path + ": file of " + std::to_string(size) + " bytes is too large");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(path + ": cannot be read");
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "Rendering/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Texture::Texture(int width, int height) { Resize(width, height); }
+
+void Texture::Resize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_ * kChannels, 0);
+}
+
+std::size_t Texture::Offset(int x, int y) const {
+    const int row = height_ - 1 - y;
+    return (static_cast<std::size_t>(row) * width_ + x) * kChannels;
+}
+
+Color Texture::ReadPixel(int x, int y) const {
+    if (width_ == 0 || height_ == 0) return Color(0.0f);
+    const std::size_t at = Offset(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+    return Color(ToFloat(pixels_[at]), ToFloat(pixels_[at + 1]), ToFloat(pixels_[at + 2]), ToFloat(pixels_[at + 3]));
+}
+
+std::uint8_t Texture::ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace engine
