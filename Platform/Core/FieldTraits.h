@@ -137,16 +137,20 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
         if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) c.Fail("expected {\"ref\": \"path\"} or null");
         const std::string path = j["ref"].get<std::string>();
         const std::string typeName = j.contains("type") && j["type"].is_string() ? j["type"].get<std::string>() : "";
+        Ref<T>* slot = &v;
+        c.AddFixup([slot, path, typeName, &c] { *slot = Resolve(path, typeName, c); });
+    }
+    static T* Resolve(const std::string& path, const std::string& typeName, LoadContext& c) {
         GameObject* target = c.FindByPath(path);
         if (!target) c.Fail("broken reference: no object at \"" + path + "\"");
         if constexpr (std::is_same_v<T, GameObject>) {
-            v = target;
+            return target;
         } else if constexpr (std::is_same_v<T, Transform>) {
-            v = &target->transform();
+            return &target->transform();
         } else {
             auto* found = dynamic_cast<T*>(FindComponentForReference(*target, typeid(T), typeName, c));
             if (!found) c.Fail("broken reference: \"" + path + "\" has no component of the wanted type");
-            v = found;
+            return found;
         }
     }
     static Json Write(const Ref<T>& v, SaveContext& c) {

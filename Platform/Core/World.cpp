@@ -1,6 +1,7 @@
 #include "Core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
@@ -84,10 +85,12 @@ void World::CommitBatch() {
     if (--batchDepth_ > 0) return;
     std::vector<GameObject*> batch;
     batch.swap(batch_);
+    const std::unordered_set<const GameObject*> inBatch(batch.begin(), batch.end());
     std::vector<GameObject*> roots;
     for (GameObject* go : batch) {
         const Transform* parent = go->transform().parent();
-        if (!parent || !parent->gameObject().inWorld_) roots.push_back(go);
+        if (go->destroying_) continue;
+        if (!parent || !inBatch.count(&parent->gameObject())) roots.push_back(go);
     }
     std::vector<Ref<GameObject>> ordered;
     for (GameObject* root : roots) PreOrder(*root, ordered);

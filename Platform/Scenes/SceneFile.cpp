@@ -219,10 +219,10 @@ void ApplyOverride(const Json& entry, GameObject& instance, FileContext& c) {
 }
 
 GameObject* BuildPlacement(const Json& entry, Transform* parent, FileContext& c) {
-    CheckKeys(entry, kPlacementKeys, c);
     if (!entry["template"].is_string()) c.Fail("\"template\" must name a template");
     const std::string name = entry["template"].get<std::string>();
-    c.PushObject(entry.value("name", name));
+    c.PushObject(entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : name);
+    CheckKeys(entry, kPlacementKeys, c);
     auto original = Assets::Load<Template>(name);
     if (!original) c.Fail("no template \"" + name + "\"");
     GameObject* go = SceneFile::BuildTemplate(*original, parent);
@@ -241,10 +241,10 @@ GameObject* BuildPlacement(const Json& entry, Transform* parent, FileContext& c)
 GameObject* BuildEntry(const Json& entry, Transform* parent, FileContext& c) {
     if (!entry.is_object()) c.Fail("an object entry must be a JSON object");
     if (entry.contains("template")) return BuildPlacement(entry, parent, c);
-    CheckKeys(entry, kObjectKeys, c);
-    std::string name = "GameObject";
-    ReadKey(entry, "name", name, c);
+    const std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>()
+                                                                                : "GameObject";
     c.PushObject(name);
+    CheckKeys(entry, kObjectKeys, c);
     GameObject* go = GameObject::Create(name, parent);
     ApplyObjectKeys(entry, *go, c);
     if (entry.contains("components")) BuildComponents(entry["components"], *go, c);

@@ -58,8 +58,9 @@ void UnloadNonPersistent() {
     for (auto& root : roots) {
         if (root) world.DestroyImmediate(*root);
     }
-    for (auto it = State().scenes.begin(); it != State().scenes.end();) {
-        it = it->first == SceneManager::kPersistentSceneHandle ? std::next(it) : State().scenes.erase(it);
+    // Records stay, so a handle to an unloaded scene still tells its name.
+    for (auto& [handle, record] : State().scenes) {
+        if (handle != SceneManager::kPersistentSceneHandle) record.loaded = false;
     }
 }
 
@@ -129,7 +130,7 @@ Scene SceneManager::GetActiveScene() { return Scene(State().activeHandle); }
 
 int SceneManager::sceneCount() {
     int count = 0;
-    for (const auto& [handle, record] : State().scenes) count += handle == kPersistentSceneHandle ? 0 : 1;
+    for (const auto& [handle, record] : State().scenes) count += handle != kPersistentSceneHandle && record.loaded;
     return count;
 }
 

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "Core/World.h"
+#include "EngineTest.h"
+#include "Scenes/SceneFile.h"
+#include "Scenes/SceneManager.h"
+#include "TestComponents.h"
+
+namespace engine::testing {
+namespace {
+
+class SceneFileTest : public EngineTest {
+protected:
+    // Builds a document as a load would; returns the refusal's message, or "" when it loaded.
+    static std::string Refusal(const std::string& text) {
+        World& world = World::Current();
+        world.BeginBatch();
+        try {
+            SceneFile::Build(SceneFile::Parse(text, "bad.json"), "bad.json", nullptr);
+        } catch (const AssetError& e) {
+            world.DiscardBatch();
+            return e.what();
+        }
+        world.CommitBatch();
+        return "";
+    }
+};
+
+TEST_F(SceneFileTest, EveryFieldKindIsReadAndSurvivesARoundTrip) {
+    SceneManager::LoadScene("Kinds");
+    auto* kinds = GameObject::FindObjectOfType<FieldKinds>(true);
+    ASSERT_NE(kinds, nullptr);
+    GameObject& holder = kinds->gameObject();
+    EXPECT_EQ(holder.tag, "Respawn");
+    EXPECT_EQ(holder.layer, 5);
+    EXPECT_FLOAT_EQ(holder.transform().localScale().y, 2.0f);
+    EXPECT_FALSE(kinds->enabled());
+    EXPECT_TRUE(kinds->flag);
+    EXPECT_EQ(kinds->count, -7);
+    EXPECT_FLOAT_EQ(kinds->ratio, 0.25f);
+    EXPECT_EQ(kinds->label, "a \"quoted\" text");
+    EXPECT_EQ(kinds->offset, Vector2(1, 2));
+    EXPECT_EQ(kinds->point, Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(kinds->tint.b, 0.3f);
+    EXPECT_NEAR(math::EulerAngles(kinds->turn).y, 45.0f, 1e-3f);
+    EXPECT_EQ(kinds->mode, Mode::Fast);
+    EXPECT_EQ(kinds->numbers, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(kinds->lines.size(), 2u);
+    EXPECT_EQ(kinds->lines[1].text, "Bye");
+    EXPECT_TRUE(kinds->first.speaker);
+    GameObject* child = holder.transform().Find("Child") ? &holder.transform().Find("Child")->gameObject() : nullptr;
+    EXPECT_EQ(kinds->other.TryGet(), child);
+    EXPECT_EQ(kinds->recorder.TryGet(), child->GetComponent<Recorder>());
+    EXPECT_EQ(kinds->place.TryGet(), &holder.transform());
+    ASSERT_TRUE(kinds->widget);
+    EXPECT_EQ(kinds->widget->name, "Widget");
+
+    Recorder::Journal().clear();
+    kinds->changed.Invoke(4);
+    kinds->clicked.Invoke();
+    EXPECT_EQ(Recorder::Journal(), (std::vector<std::string>{"Child.Count:4", "Child.Say:hi", "Child.OnDisable"}));
+
+    const Json written = SceneFile::Write(SceneManager::GetActiveScene().GetRootGameObjects());
+    World::Current().BeginBatch();
+    auto roots = SceneFile::Build(written, "written.json", nullptr);
+    World::Current().CommitBatch();
+    EXPECT_EQ(SceneFile::Write(roots), written);
+    auto* copy = roots[0]->GetComponent<FieldKinds>();
+    EXPECT_EQ(copy->label, kinds->label);
+    EXPECT_EQ(copy->recorder.TryGet(), roots[0]->transform().Find("Child")->gameObject().GetComponent<Recorder>());
+    EXPECT_EQ(copy->clicked.GetPersistentEventCount(), 2);
+}
+
+TEST_F(SceneFileTest, ABadFileIsRefusedNamingTheFileTheObjectAndTheField) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         R"(bad.json: object "A", component "Nope": unknown type "Nope")"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "FieldKinds", "colour": 1}]}]}]})",
+         R"(bad.json: object "A/B", component "FieldKinds", field "colour": unknown field)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "count": "seven"}]}]})",
+         R"(bad.json: object "A", component "FieldKinds", field "count": expected a whole number)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "lines": [{"text": 3}]}]}]})",
+         R"(bad.json: object "A", component "FieldKinds", field "lines[0].text": expected a text)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "other": {"ref": "A/Gone"}}]}]})",
+         R"(bad.json: object "A", component "FieldKinds", field "other": broken reference: no object at "A/Gone")"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "widget": "Missing"}]}]})",
+         R"(bad.json: object "A", component "FieldKinds", field "widget": broken reference: no asset "Missing")"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "clicked": [{"target": "A", "type": "Recorder", "method": "Ping"}]}]}]})",
+         R"(bad.json: object "A", component "FieldKinds", field "clicked[0]": broken reference: "A" has no Recorder)"},
+        {R"({"objects": [{"name": "A", "colour": 1}]})", R"(bad.json: object "A": unknown key "colour")"},
+        {R"({"objects": [{"template": "Nothing"}]})", R"(bad.json: object "Nothing": no template "Nothing")"},
+        {R"({"objects": [)", "bad.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = World::Current().objects().size();
+        EXPECT_NE(Refusal(c.text).find(c.message), std::string::npos) << Refusal(c.text);
+        EXPECT_EQ(World::Current().objects().size(), before);
+    }
+}
+
+TEST_F(SceneFileTest, CommentsAreAllowed) {
+    EXPECT_EQ(Refusal("// a scene\n{\"objects\": [/* none */]}"), "");
+}
+
+TEST_F(SceneFileTest, TemplatesArePlacedWithOverridesAndKeepTheirOwnReferences) {
+    SceneManager::LoadScene("Placed");
+    GameObject* left = GameObject::Find("Left");
+    GameObject* right = GameObject::Find("Right");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->transform().position(), Vector3(1, 2, 3));
+    GameObject& leftFace = left->transform().Find("Face")->gameObject();
+    GameObject& rightFace = right->transform().Find("Face")->gameObject();
+    EXPECT_TRUE(leftFace.activeSelf());
+    EXPECT_FALSE(rightFace.activeSelf());
+    EXPECT_EQ(leftFace.GetComponent<Recorder>()->throwIn, "Nothing");
+    EXPECT_EQ(right->transform().Find("Core")->gameObject().GetComponent<Pointer>()->target.TryGet(), &rightFace);
+    EXPECT_EQ(right->GetComponent<Pointer>()->target.TryGet(), &leftFace);
+}
+
+TEST_F(SceneFileTest, InstantiateWakesTheCopyUnderItsParentBeforeReturning) {
+    GameObject* parent = GameObject::Create("Parent");
+    Recorder::Journal().clear();
+    GameObject* copy = Instantiate(Resources::Load("Widget"), &parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().parent(), &parent->transform());
+    EXPECT_TRUE(Recorder::Journal().empty());
+    copy->transform().Find("Face")->gameObject().SetActive(true);
+    EXPECT_EQ(Recorder::Journal(), (std::vector<std::string>{"Face.Awake", "Face.OnEnable"}));
+    EXPECT_EQ(Resources::Load("Missing"), nullptr);
+    EXPECT_TRUE(Logged("No template named \"Missing\""));
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "Core/Routine.h"
+#include "EngineTest.h"
+#include "Recorder.h"
+#include "Scenes/SceneManager.h"
+
+namespace engine::testing {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class SceneManagerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::activeSceneChanged.AddListener(
+            [](Scene from, Scene to) { Recorder::Journal().push_back("changed:" + from.name() + ">" + to.name()); });
+        SceneManager::sceneLoaded.AddListener(
+            [](Scene s, LoadSceneMode) { Recorder::Journal().push_back("loaded:" + s.name()); });
+    }
+    static Journal& journal() { return Recorder::Journal(); }
+};
+
+TEST_F(SceneManagerTest, ASingleLoadReplacesEverythingButPersistentObjects) {
+    SceneManager::LoadScene("First");
+    GameObject* keeper = GameObject::Create("Keeper");
+    DontDestroyOnLoad(keeper);
+    Step();
+    journal().clear();
+    SceneManager::LoadScene("Second");
+    EXPECT_EQ(journal(), (Journal{"One.OnDisable", "One.OnDestroy", "Two.OnDisable", "Two.OnDestroy", "Three.Awake",
+                                  "Three.OnEnable", "changed:First>Second", "loaded:Second"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+    EXPECT_EQ(GameObject::Find("Keeper"), keeper);
+    EXPECT_EQ(GameObject::Find("One"), nullptr);
+    EXPECT_EQ(keeper->scene().name(), "DontDestroyOnLoad");
+}
+
+TEST_F(SceneManagerTest, ALoadAskedInsideAFrameHappensAtItsSceneLoadPhase) {
+    class Loader : public Behaviour {
+    public:
+        void Update() override {
+            Recorder::Journal().push_back("Loader.Update");
+            SceneManager::LoadScene("Second");
+        }
+    };
+    DontDestroyOnLoad(GameObject::Create("Loader"));
+    GameObject::Find("Loader")->AddComponent<Loader>();
+    Step();
+    EXPECT_EQ(journal(), (Journal{"Loader.Update", "Three.Awake", "Three.OnEnable", "changed:Untitled>Second",
+                                  "loaded:Second"}));
+}
+
+TEST_F(SceneManagerTest, AnAsyncLoadCompletesAfterAtLeastOneFrameAndResumesItsWaiterTheFrameAfter) {
+    SceneManager::LoadScene("First");
+    auto operation = SceneManager::LoadSceneAsync("Second");
+    EXPECT_FALSE(operation->isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
+
+    class Waiter : public Behaviour {
+    public:
+        std::shared_ptr<AsyncOperation> op;
+        Routine Wait() {
+            co_await op;
+            Recorder::Journal().push_back("resumed in " + SceneManager::GetActiveScene().name());
+        }
+    };
+    GameObject* go = GameObject::Create("Waiter");
+    DontDestroyOnLoad(go);
+    auto* waiter = go->AddComponent<Waiter>();
+    waiter->op = operation;
+    waiter->StartCoroutine(waiter->Wait());
+    Step();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second");
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "resumed in Second"), 0);
+    Step();
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "resumed in Second"), 1);
+}
+
+TEST_F(SceneManagerTest, AnUnknownOrBrokenSceneIsRefusedAndTheCurrentOneStays) {
+    SceneManager::LoadScene("First");
+    journal().clear();
+    for (const char* name : {"Nowhere", "first", "Broken"}) {
+        auto operation = SceneManager::LoadSceneAsync(name);
+        Step();
+        EXPECT_TRUE(operation->isDone());
+        EXPECT_TRUE(operation->failed());
+    }
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
+    EXPECT_NE(GameObject::Find("One"), nullptr);
+    EXPECT_TRUE(Logged("Scene 'Nowhere' couldn't be loaded because it has not been added to the build list"));
+    EXPECT_TRUE(Logged("Scene 'Broken' was not loaded:"));
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "One.OnDestroy"), 0);
+}
+
+TEST_F(SceneManagerTest, BuildListPathsAndIndices) {
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 5);
+    EXPECT_EQ(SceneManager::GetScenePathByBuildIndex(1), "Assets/Scenes/Second.json");
+    EXPECT_EQ(SceneManager::GetScenePathByBuildIndex(5), "");
+    EXPECT_EQ(SceneManager::GetBuildIndexByName("Kinds"), 4);
+}
+
+}  // namespace
+}  // namespace engine::testing
