@@ -57,17 +57,18 @@ void Scheduler::Resume(RoutineState& state) {
     state.wait = {};
     // The promise reports its own exceptions; this guard only sees ones thrown past it.
     Guard::Run(state.ownerName, "a routine", [&] { state.current.resume(); });
+    if (state.done) finishedSome_ = true;
 }
 
 void Scheduler::Stop(uint64_t id) {
     for (auto& r : routines_) {
-        if (r->id == id) r->stopped = true;
+        if (r->id == id) r->stopped = finishedSome_ = true;
     }
 }
 
 void Scheduler::StopAll(const Behaviour& owner) {
     for (auto& r : routines_) {
-        if (r->owner == &owner) r->stopped = true;
+        if (r->owner == &owner) r->stopped = finishedSome_ = true;
     }
 }
 
@@ -90,7 +91,7 @@ void Scheduler::RunWaits() {
         RoutineState& s = *routines_[i];
         if (s.done || s.stopped) continue;
         if (!s.owner) {
-            s.stopped = true;
+            s.stopped = finishedSome_ = true;
             continue;
         }
         bool ready = false;
@@ -107,7 +108,7 @@ void Scheduler::RunEndOfFrame() {
         RoutineState& s = *routines_[i];
         if (s.done || s.stopped || s.wait.kind != WaitKind::EndOfFrame) continue;
         if (!s.owner) {
-            s.stopped = true;
+            s.stopped = finishedSome_ = true;
             continue;
         }
         Resume(s);
@@ -116,6 +117,8 @@ void Scheduler::RunEndOfFrame() {
 }
 
 void Scheduler::Sweep() {
+    if (!finishedSome_) return;
+    finishedSome_ = false;
     auto finished = [](const std::unique_ptr<RoutineState>& r) { return r->done || r->stopped; };
     for (auto& r : routines_) {
         if (finished(r) && r->top) {

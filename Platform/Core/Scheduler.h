@@ -69,6 +69,7 @@ private:
     std::vector<std::unique_ptr<RoutineState>> routines_;
     std::vector<DelayedCall> delayed_;
     uint64_t nextId_ = 0;
+    bool finishedSome_ = false;
 };
 
 }  // namespace engine

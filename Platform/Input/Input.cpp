@@ -31,6 +31,8 @@ struct InputState {
     Axis horizontal{{KeyCode::A, KeyCode::LeftArrow}, {KeyCode::D, KeyCode::RightArrow}, 0.0f, std::nullopt};
     Axis vertical{{KeyCode::S, KeyCode::DownArrow}, {KeyCode::W, KeyCode::UpArrow}, 0.0f, std::nullopt};
     int touches = 0;
+    Vector2 mouseDelta{0.0f};
+    Vector2 queuedMouseDelta{0.0f};
 };
 
 InputState& State() {
@@ -91,6 +93,8 @@ bool Input::anyKeyDown() {
 }
 
 float Input::GetAxis(std::string_view name) {
+    if (name == "Mouse X") return State().mouseDelta.x;
+    if (name == "Mouse Y") return State().mouseDelta.y;
     const Axis* axis = FindAxis(name);
     if (!axis) return 0.0f;
     return axis->override ? *axis->override : axis->value;
@@ -103,6 +107,10 @@ float Input::GetAxisRaw(std::string_view name) {
 }
 
 int Input::touchCount() { return State().touches; }
+
+Vector2 Input::mouseDelta() { return State().mouseDelta; }
+
+void Input::QueueMouseDelta(Vector2 delta) { State().queuedMouseDelta += delta; }
 
 void Input::QueueKey(KeyCode key, bool down) {
     if (key == KeyCode::None || key == KeyCode::Count) return;
@@ -136,6 +144,8 @@ void Input::BeginFrame(float unscaledDeltaTime) {
         }
     }
     s.queue = std::move(deferred);
+    s.mouseDelta = s.queuedMouseDelta;
+    s.queuedMouseDelta = Vector2(0.0f);
     Ease(s.horizontal, unscaledDeltaTime);
     Ease(s.vertical, unscaledDeltaTime);
 }

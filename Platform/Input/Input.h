@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Core/Math.h"
+
 namespace engine {
 
 enum class KeyCode {
@@ -44,10 +46,14 @@ public:
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
     static int touchCount();
+    // "Mouse X" and "Mouse Y" through GetAxis: the pointer's movement of this frame.
+    static Vector2 mouseDelta();
 
     // Backend side.
     static void QueueKey(KeyCode key, bool down);
     static void SetTouchCount(int count);
+    // Adds to the pointer movement that the next frame sees.
+    static void QueueMouseDelta(Vector2 delta);
     // Holds an axis at a value (a stick or a script), or gives it back to the keys.
     static void SetAxisOverride(std::string_view name, std::optional<float> value);
 
