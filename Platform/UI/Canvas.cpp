@@ -1,0 +1,92 @@
+#include "UI/Canvas.h"
+
+#include <cmath>
+#include <string>
+
+#include "Core/GameObject.h"
+#include "Core/Log.h"
+#include "Core/Types.h"
+#include "UI/RectTransform.h"
+#include "UI/Screen.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+    if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return scaleFactor_;
+    const float byWidth = std::log2(float(Screen::width()) / referenceResolution_.x);
+    const float byHeight = std::log2(float(Screen::height()) / referenceResolution_.y);
+    return std::exp2(math::Lerp(byWidth, byHeight, math::Clamp01(matchWidthOrHeight_)));
+}
+
+template <class F>
+void Canvas::KeepingLayout(F&& change) {
+    RectTransform::KeepLayoutBelow(transform(), change);
+    ApplyTransform();
+}
+
+void Canvas::SetReferenceResolution(const Vector2& resolution) {
+    KeepingLayout([&] { referenceResolution_ = resolution; });
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    KeepingLayout([&] { matchWidthOrHeight_ = match; });
+}
+
+void Canvas::SetScaleFactor(float scale) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) {
+        Debug::LogWarning("Canvas " + gameObject().name + ": scale factor " + std::to_string(scale) +
+                          " refused, it must be positive");
+        return;
+    }
+    KeepingLayout([&] { scaleFactor_ = scale; });
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+Canvas* Canvas::RootOf(const Transform& transform) {
+    Canvas* root = nullptr;
+    for (const Transform* t = &transform; t; t = t->parent()) {
+        if (Canvas* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+    }
+    return root;
+}
+
+Vector2 Canvas::Pivot() const {
+    const auto* rect = GetComponent<RectTransform>();
+    return rect ? rect->pivot() : Vector2(0.5f);
+}
+
+Rect Canvas::rect() const {
+    const Vector2 size = Screen::size() / scaleFactor();
+    const Vector2 corner = -Pivot() * size;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+void Canvas::ApplyTransform() {
+    if (!isRootCanvas()) return;
+    Transform& t = transform();
+    t.SetPosition(Vector3(Pivot() * Screen::size(), 0.0f));
+    t.SetRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    t.SetLocalScale(Vector3(scaleFactor()));
+}
+
+void Canvas::Awake() {
+    RectTransform::Require(gameObject());
+    ApplyTransform();
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("sortingOrder", &Canvas::sortingOrder);
+    t.Property("referenceResolution", &Canvas::referenceResolution, &Canvas::SetReferenceResolution);
+    t.Property("matchWidthOrHeight", &Canvas::matchWidthOrHeight, &Canvas::SetMatchWidthOrHeight);
+    t.Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor);
+}
+
+ENGINE_REGISTER_TYPE(Canvas, Behaviour);
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Core/Behaviour.h"
+#include "Core/Math.h"
+#include "UI/Rect.h"
+
+namespace engine {
+
+class Transform;
+
+// A screen-space overlay: a root canvas covers the whole screen, one canvas unit being
+// `scaleFactor()` pixels, and places its own Transform so that world coordinates below it are
+// screen pixels. With a reference resolution the scale follows the screen: the ratio of the
+// screen's width to the reference width, or of the heights, or a blend of the two in log space
+// (`matchWidthOrHeight` 0 matches the width, 1 the height). A canvas under another canvas lays
+// out as a plain rectangle and draws in its root's order. Higher sorting orders draw on top.
+class Canvas : public Behaviour {
+public:
+    int sortingOrder = 0;
+
+    Vector2 referenceResolution() const { return referenceResolution_; }
+    float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+    float scaleFactor() const;
+    // Without a reference resolution, the scale given here (1 unless set) holds.
+    void SetReferenceResolution(const Vector2& resolution);
+    void SetMatchWidthOrHeight(float match);
+    void SetScaleFactor(float scale);
+
+    bool isRootCanvas() const;
+    // The root canvas at or above `transform`, or null.
+    static Canvas* RootOf(const Transform& transform);
+
+    // The screen in canvas units, with the pivot of the canvas's rectangle at the origin.
+    Rect rect() const;
+    // Puts the canvas over the screen; the engine calls it whenever the screen or the scale changes.
+    void ApplyTransform();
+
+    void Awake() override;
+
+    static void Describe(TypeBuilder<Canvas>& t);
+
+private:
+    template <class F>
+    void KeepingLayout(F&& change);
+    Vector2 Pivot() const;
+
+    Vector2 referenceResolution_{0.0f};
+    float matchWidthOrHeight_ = 0.0f;
+    float scaleFactor_ = 1.0f;
+};
+
+}  // namespace engine
