@@ -1,0 +1,106 @@
+#include "Audio/WavHeader.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "Core/SerializeContext.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint16_t kFormatPcm = 1;
+constexpr std::uint16_t kFormatExtensible = 0xFFFE;
+constexpr std::uint32_t kFormatSize = 16;
+constexpr std::uint32_t kExtensibleFormatSize = 40;
+
+std::uint16_t U16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint32_t U32(const unsigned char* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+}
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& problem) {
+    throw AssetError(path + ": " + problem);
+}
+
+// Chunk names come from the file: keep them printable in messages.
+std::string ChunkName(const unsigned char* id) {
+    std::string name(reinterpret_cast<const char*>(id), 4);
+    for (char& c : name) {
+        if (c < 0x20 || c > 0x7e) c = '?';
+    }
+    return name;
+}
+
+bool Fetch(std::ifstream& in, std::uint64_t at, unsigned char* out, std::size_t count) {
+    in.seekg(std::streamoff(at));
+    in.read(reinterpret_cast<char*>(out), std::streamsize(count));
+    return in.gcount() == std::streamsize(count);
+}
+
+void ReadFormat(std::ifstream& in, std::uint64_t at, std::uint32_t size, const std::string& path, WavHeader& header) {
+    if (size < kFormatSize) Refuse(path, "the format chunk is too short");
+    std::array<unsigned char, kExtensibleFormatSize> b{};
+    if (!Fetch(in, at, b.data(), std::min<std::size_t>(size, b.size()))) Refuse(path, "cannot read the format chunk");
+    std::uint16_t format = U16(&b[0]);
+    if (format == kFormatExtensible) {
+        if (size < kExtensibleFormatSize) Refuse(path, "the extensible format chunk is too short");
+        format = U16(&b[24]);
+    }
+    if (format != kFormatPcm) Refuse(path, "not PCM (format " + std::to_string(format) + ")");
+    const int channels = U16(&b[2]);
+    const std::uint32_t frequency = U32(&b[4]);
+    const int blockAlign = U16(&b[12]);
+    const int bits = U16(&b[14]);
+    if (bits != 8 && bits != 16) Refuse(path, std::to_string(bits) + " bits per sample (8 or 16 are read)");
+    if (channels == 0) Refuse(path, "no channels");
+    if (frequency == 0 || frequency > std::uint32_t(std::numeric_limits<int>::max())) {
+        Refuse(path, "a sample rate of " + std::to_string(frequency));
+    }
+    if (blockAlign != channels * bits / 8) {
+        Refuse(path, "a block of " + std::to_string(blockAlign) + " bytes does not hold " + std::to_string(channels) +
+                         " channels of " + std::to_string(bits) + " bits");
+    }
+    header.channels = channels;
+    header.frequency = int(frequency);
+    header.bitsPerSample = bits;
+}
+
+}  // namespace
+
+WavHeader WavHeader::Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::error_code error;
+    const std::uint64_t fileSize = std::filesystem::file_size(path, error);
+    if (!in || error) Refuse(path, "cannot be read");
+
+    std::array<unsigned char, 12> riff{};
+    if (!Fetch(in, 0, riff.data(), riff.size()) || ChunkName(&riff[0]) != "RIFF" || ChunkName(&riff[8]) != "WAVE") {
+        Refuse(path, "not a RIFF/WAVE file");
+    }
+    WavHeader header;
+    bool haveFormat = false;
+    std::uint64_t at = riff.size();
+    while (at + 8 <= fileSize) {
+        std::array<unsigned char, 8> chunk{};
+        if (!Fetch(in, at, chunk.data(), chunk.size())) Refuse(path, "cannot read a chunk header");
+        const std::string id = ChunkName(&chunk[0]);
+        const std::uint32_t size = U32(&chunk[4]);
+        const std::uint64_t body = at + chunk.size();
+        if (body + size > fileSize) Refuse(path, "the \"" + id + "\" chunk runs past the end of the file");
+        if (id == "fmt ") {
+            ReadFormat(in, body, size, path, header);
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat) Refuse(path, "the data chunk comes before the format chunk");
+            header.samples = size / std::uint32_t(header.channels * header.bitsPerSample / 8);
+            return header;
+        }
+        at = body + size + (size & 1u);
+    }
+    Refuse(path, haveFormat ? "no data chunk" : "no format chunk");
+}
+
+}  // namespace engine

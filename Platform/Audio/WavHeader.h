@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// The format and size of a PCM WAV file (RIFF/WAVE, 8 or 16 bits, any channel count and rate),
+// read from its chunks without reading the samples.
+struct WavHeader {
+    int channels = 0;
+    int frequency = 0;
+    int bitsPerSample = 0;
+    // Whole frames in the data chunk (one sample per channel each).
+    std::int64_t samples = 0;
+
+    // Throws AssetError naming `path` when the file cannot be read or its header is broken.
+    static WavHeader Read(const std::string& path);
+};
+
+}  // namespace engine
