@@ -31,4 +31,12 @@ bool AssetFile::Read(const std::string& path, std::size_t maxBytes, std::vector<
     return true;
 }
 
+bool AssetFile::ReadJson(const std::string& path, Json& out) {
+    std::vector<std::uint8_t> bytes;
+    if (!Read(path, kMaxJsonBytes, bytes)) return false;
+    out = Json::parse(bytes.begin(), bytes.end(), nullptr, false, true);
+    if (out.is_discarded() || !out.is_object()) throw AssetError(path + ": expected a JSON object");
+    return true;
+}
+
 }  // namespace engine

@@ -10,8 +10,10 @@ Texture::Texture(int width, int height) { Resize(width, height); }
 void Texture::Resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_ * kChannels, 0);
+    pixels_.assign(byteCount(), 0);
 }
+
+std::size_t Texture::byteCount() const { return static_cast<std::size_t>(width_) * height_ * kChannels; }
 
 std::size_t Texture::Offset(int x, int y) const {
     const int row = height_ - 1 - y;
@@ -19,7 +21,7 @@ std::size_t Texture::Offset(int x, int y) const {
 }
 
 Color Texture::ReadPixel(int x, int y) const {
-    if (width_ == 0 || height_ == 0) return Color(0.0f);
+    if (pixels_.empty()) return Color(0.0f);
     const std::size_t at = Offset(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
     return Color(ToFloat(pixels_[at]), ToFloat(pixels_[at + 1]), ToFloat(pixels_[at + 2]), ToFloat(pixels_[at + 3]));
 }

@@ -20,9 +20,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // What the device samples: width * height * 4 bytes, rows top to bottom.
+    // What the device samples: width * height * 4 bytes, rows top to bottom; empty while a render
+    // texture is not created.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
+
+    std::size_t byteCount() const;
 
     // The device's pixel at (x, y), y from the bottom; coordinates outside clamp to the edge.
     Color ReadPixel(int x, int y) const;
@@ -34,7 +36,9 @@ public:
     static float ToFloat(std::uint8_t channel) { return static_cast<float>(channel) / 255.0f; }
 
 protected:
+    friend class Resampler;
     Texture() = default;
+    std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
     Texture(int width, int height);
     // Offset of the first byte of pixel (x, y), y from the bottom; the coordinates must be inside.
     std::size_t Offset(int x, int y) const;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "Core/Behaviour.h"
+#include "Core/Math.h"
+#include "Rendering/RenderTexture.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+// A view of the scene. Every frame the rendering system renders each enabled camera on an active
+// object, by increasing depth; Render() renders one once on demand, enabled or not.
+// Headless: there is no 3D rasteriser yet, so a render fills the target texture with the
+// background colour (a camera without a target draws on the screen, which is not kept) and is
+// recorded by the rendering system.
+class Camera : public Behaviour {
+public:
+    Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    // Layers it sees, one bit per layer.
+    int cullingMask = -1;
+    // Cameras render in increasing depth.
+    float depth = 0.0f;
+    // Null renders to the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
+    // The render pipeline's post-processing pass for this camera.
+    bool renderPostProcessing = false;
+
+    // The enabled camera on an active object tagged "MainCamera" (the first made); null when none.
+    static Camera* main();
+
+    void Render();
+    // Every setting of `other` and its placement (world position and rotation); not its enabled flag.
+    void CopyFrom(const Camera& other);
+
+    static void Describe(TypeBuilder<Camera>& t);
+};
+
+}  // namespace engine

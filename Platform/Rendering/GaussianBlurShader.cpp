@@ -1,0 +1,71 @@
+#include "Rendering/GaussianBlurShader.h"
+
+#include <cmath>
+
+#include "Rendering/Material.h"
+#include "Rendering/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+const int kBlurSize = Shader::PropertyToID("_BlurSize");
+const int kDirection = Shader::PropertyToID("_Direction");
+
+const bool registered = Shader::Register(std::make_shared<GaussianBlurShader>());
+
+}  // namespace
+
+GaussianBlurShader::GaussianBlurShader() : Shader(kName) {
+    DeclareFloat("_BlurSize", 1.0f);
+    DeclareVector("_Direction", Vector4(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+const std::array<float, 2 * GaussianBlurShader::kRadius + 1>& GaussianBlurShader::Weights() {
+    static const auto weights = [] {
+        std::array<float, 2 * kRadius + 1> w{};
+        float sum = 0.0f;
+        for (int k = -kRadius; k <= kRadius; ++k) {
+            w[k + kRadius] = std::exp(-static_cast<float>(k * k) / (2.0f * kDeviation * kDeviation));
+            sum += w[k + kRadius];
+        }
+        for (float& weight : w) weight /= sum;
+        return w;
+    }();
+    return weights;
+}
+
+std::vector<Resampler::KernelTap> GaussianBlurShader::Kernel(float step) {
+    std::vector<Resampler::KernelTap> kernel;
+    for (int k = -kRadius; k <= kRadius; ++k) kernel.push_back({static_cast<float>(k) * step, Weights()[k + kRadius]});
+    return kernel;
+}
+
+void GaussianBlurShader::Draw(const Texture& source, RenderTexture& destination, const Material& material) const {
+    const float size = material.GetFloat(kBlurSize);
+    const Vector4 direction = material.GetVector(kDirection);
+    const float columnStep = direction.x * size;
+    // Storage rows run top to bottom, against the direction's y.
+    const float rowStep = -direction.y * size;
+    const FilterMode filter = source.filterMode;
+    const TextureWrapMode wrap = source.wrapMode;
+    const int w = destination.width();
+    const int h = destination.height();
+    Resampler::Image image = Resampler::Blank(w, h);
+    if (columnStep == 0.0f || rowStep == 0.0f) {
+        const Resampler::Axis columns = Resampler::BuildAxis(source.width(), w, Kernel(columnStep), filter, wrap);
+        const Resampler::Axis rows =
+            Resampler::BuildAxis(source.height(), h, Kernel(rowStep), filter, wrap);
+        Resampler::Accumulate(source, columns, rows, 1.0f, image);
+    } else {
+        for (int k = -kRadius; k <= kRadius; ++k) {
+            const Resampler::KernelTap column[] = {{static_cast<float>(k) * columnStep, 1.0f}};
+            const Resampler::KernelTap row[] = {{static_cast<float>(k) * rowStep, 1.0f}};
+            const Resampler::Axis columns = Resampler::BuildAxis(source.width(), w, column, filter, wrap);
+            const Resampler::Axis rows = Resampler::BuildAxis(source.height(), h, row, filter, wrap);
+            Resampler::Accumulate(source, columns, rows, Weights()[k + kRadius], image);
+        }
+    }
+    Resampler::Store(image, destination);
+}
+
+}  // namespace engine

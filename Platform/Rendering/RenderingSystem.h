@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Core/Ref.h"
+#include "Core/System.h"
+
+namespace engine {
+
+class Camera;
+
+// The rendering backend's part in the frame. Headless it only renders the enabled cameras on
+// active objects (by increasing depth, then in creation order) and keeps the journal of this
+// frame's camera renders, on-demand ones included.
+class RenderingSystem : public System {
+public:
+    struct CameraRender {
+        Ref<Camera> camera;
+        std::string cameraName;
+        // The target texture's name; empty for the screen.
+        std::string target;
+        bool postProcessing = false;
+        std::uint64_t frame = 0;
+    };
+
+    void OnRender() override;
+
+    // The renders of the current frame in order; a frame's journal starts with its render pass.
+    const std::vector<CameraRender>& renders() const { return renders_; }
+    // Renders since boot.
+    std::uint64_t renderCount() const { return renderCount_; }
+
+    // Adds a render to the running system's journal; no-op when none runs.
+    static void Record(Camera& camera);
+
+private:
+    std::vector<CameraRender> renders_;
+    std::uint64_t renderCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "Rendering/Resampler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Rendering/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+int Address(int index, int size, TextureWrapMode wrap) {
+    if (wrap == TextureWrapMode::Repeat) return ((index % size) + size) % size;
+    return std::clamp(index, 0, size - 1);
+}
+
+void AddTap(std::vector<Resampler::AxisTap>& taps, std::size_t first, int index, float weight) {
+    if (weight == 0.0f) return;
+    for (std::size_t i = first; i < taps.size(); ++i) {
+        if (taps[i].index != index) continue;
+        taps[i].weight += weight;
+        return;
+    }
+    taps.push_back({index, weight});
+}
+
+}  // namespace
+
+Resampler::Axis Resampler::BuildAxis(int sourceSize, int destinationSize, std::span<const KernelTap> kernel,
+                                     FilterMode filter, TextureWrapMode wrap) {
+    Axis axis;
+    axis.begin.reserve(static_cast<std::size_t>(destinationSize) + 1);
+    const double scale = static_cast<double>(sourceSize) / destinationSize;
+    for (int d = 0; d < destinationSize; ++d) {
+        axis.begin.push_back(static_cast<int>(axis.taps.size()));
+        const std::size_t first = axis.taps.size();
+        const double centre = (d + 0.5) * scale - 0.5;
+        for (const KernelTap& tap : kernel) {
+            const double at = centre + tap.offset;
+            if (filter == FilterMode::Point) {
+                AddTap(axis.taps, first, Address(static_cast<int>(std::floor(at + 0.5)), sourceSize, wrap), tap.weight);
+                continue;
+            }
+            const double low = std::floor(at);
+            const float fraction = static_cast<float>(at - low);
+            const int index = static_cast<int>(low);
+            AddTap(axis.taps, first, Address(index, sourceSize, wrap), tap.weight * (1.0f - fraction));
+            AddTap(axis.taps, first, Address(index + 1, sourceSize, wrap), tap.weight * fraction);
+        }
+    }
+    axis.begin.push_back(static_cast<int>(axis.taps.size()));
+    return axis;
+}
+
+Resampler::Image Resampler::Blank(int width, int height) {
+    return Image(static_cast<std::size_t>(width) * height * Texture::kChannels, 0.0f);
+}
+
+void Resampler::Accumulate(const Texture& source, const Axis& columns, const Axis& rows, float weight, Image& image) {
+    constexpr int kC = Texture::kChannels;
+    const int width = static_cast<int>(columns.begin.size()) - 1;
+    const int height = static_cast<int>(rows.begin.size()) - 1;
+    const std::size_t stride = static_cast<std::size_t>(source.width()) * kC;
+    const std::uint8_t* pixels = source.pixels().data();
+    for (int y = 0; y < height; ++y) {
+        float* out = image.data() + static_cast<std::size_t>(y) * width * kC;
+        for (const AxisTap& row : rows.At(y)) {
+            const std::uint8_t* in = pixels + row.index * stride;
+            const float rowWeight = row.weight * weight;
+            for (int x = 0; x < width; ++x) {
+                float sum[kC] = {0.0f, 0.0f, 0.0f, 0.0f};
+                for (const AxisTap& column : columns.At(x)) {
+                    const std::uint8_t* texel = in + static_cast<std::size_t>(column.index) * kC;
+                    for (int c = 0; c < kC; ++c) sum[c] += column.weight * texel[c];
+                }
+                for (int c = 0; c < kC; ++c) out[x * kC + c] += rowWeight * sum[c];
+            }
+        }
+    }
+}
+
+void Resampler::Store(const Image& image, RenderTexture& destination) {
+    if (!destination.Create()) return;
+    std::vector<std::uint8_t>& pixels = destination.mutablePixels();
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>(std::lround(std::clamp(image[i], 0.0f, 255.0f)));
+}
+
+void Resampler::Copy(const Texture& source, RenderTexture& destination) {
+    static constexpr KernelTap kCentre[] = {{0.0f, 1.0f}};
+    const Axis columns =
+        BuildAxis(source.width(), destination.width(), kCentre, source.filterMode, source.wrapMode);
+    const Axis rows = BuildAxis(source.height(), destination.height(), kCentre, source.filterMode, source.wrapMode);
+    Image image = Blank(destination.width(), destination.height());
+    Accumulate(source, columns, rows, 1.0f, image);
+    Store(image, destination);
+}
+
+}  // namespace engine

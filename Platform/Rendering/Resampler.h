@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Rendering/Texture.h"
+
+namespace engine {
+
+class RenderTexture;
+
+// Full-screen sampling on the CPU. A destination pixel's centre maps onto the source (stretched
+// when the sizes differ); each kernel tap samples the source at an offset from there with the
+// source's filter and wrap modes. Sampling is separable: a pass weighs source columns for each
+// destination column and source rows for each destination row.
+class Resampler {
+public:
+    // An offset from the mapped centre, in source texels, and its weight.
+    struct KernelTap {
+        float offset;
+        float weight;
+    };
+    struct AxisTap {
+        int index;
+        float weight;
+    };
+    // For every destination index along one axis, the source indices it reads and their weights.
+    struct Axis {
+        std::vector<int> begin;
+        std::vector<AxisTap> taps;
+        std::span<const AxisTap> At(int destination) const {
+            return {taps.data() + begin[destination], taps.data() + begin[destination + 1]};
+        }
+    };
+
+    static Axis BuildAxis(int sourceSize, int destinationSize, std::span<const KernelTap> kernel, FilterMode filter,
+                          TextureWrapMode wrap);
+
+    // An image of the destination's size in channel units 0..255, rows top to bottom.
+    using Image = std::vector<float>;
+    static Image Blank(int width, int height);
+
+    // Adds `weight` times the source sampled through `columns` and `rows` to `image`. Rows count in
+    // the source's storage order, top to bottom.
+    static void Accumulate(const Texture& source, const Axis& columns, const Axis& rows, float weight, Image& image);
+    static void Store(const Image& image, RenderTexture& destination);
+
+    // A straight copy: the source stretched over the destination.
+    static void Copy(const Texture& source, RenderTexture& destination);
+};
+
+}  // namespace engine
