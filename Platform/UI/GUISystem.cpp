@@ -1,0 +1,11 @@
+#include "UI/GUISystem.h"
+
+#include "UI/GUI.h"
+
+namespace engine {
+
+void GUISystem::OnRender() { GUI::BeginFrame(); }
+
+ENGINE_REGISTER_SYSTEM(GUISystem, 900);
+
+}  // namespace engine
