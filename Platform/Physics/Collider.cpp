@@ -1,0 +1,38 @@
+#include "Physics/Collider.h"
+
+#include "Core/GameObject.h"
+#include "Core/Types.h"
+#include "Physics/PhysicsWorld.h"
+#include "Physics/Rigidbody.h"
+
+namespace engine {
+
+void Collider::SetCenter(const Vector3& center) {
+    center_ = center;
+    MarkShapeChanged();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (Transform* t = &transform(); t; t = t->parent()) {
+        auto* body = t->gameObject().GetComponent<Rigidbody>();
+        if (body && body->isActiveAndEnabled()) return body;
+    }
+    return nullptr;
+}
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
+}
+
+void Collider::OnDisable() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Unregister(*this);
+}
+
+void Collider::Describe(TypeBuilder<Collider>& t) {
+    t.Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+    t.Property("center", &Collider::center, &Collider::SetCenter);
+}
+
+ENGINE_REGISTER_TYPE(Collider, Behaviour);
+
+}  // namespace engine

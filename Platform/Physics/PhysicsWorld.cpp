@@ -1,0 +1,240 @@
+#include "Physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Core/Asset.h"
+#include "Core/GameObject.h"
+#include "Core/Guard.h"
+#include "Physics/CharacterController.h"
+#include "Physics/PhysicsLayers.h"
+#include "Physics/Rigidbody.h"
+#include "Physics/ShapeQuery.h"
+
+namespace engine {
+namespace {
+
+PhysicsWorld* current = nullptr;
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    current = this;
+    PhysicsLayers::LoadFrom(Assets::root() + "/" + PhysicsLayers::kFileName);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (current == this) current = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return current; }
+
+uint64_t PhysicsWorld::KeyOf(int a, int b) {
+    const auto low = uint64_t(uint32_t(std::min(a, b)));
+    const auto high = uint64_t(uint32_t(std::max(a, b)));
+    return low << 32 | high;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.slot_ >= 0) return;
+    int slot = int(entries_.size());
+    if (freeSlots_.empty()) {
+        entries_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Entry& entry = entries_[size_t(slot)];
+    entry = Entry{};
+    entry.used = true;
+    entry.collider = &collider;
+    entry.transform = &collider.transform();
+    collider.slot_ = slot;
+    Refresh(entry, collider);
+    tree_.Insert(slot, entry.box.min(), entry.box.max());
+    Bind(entry, collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    const int slot = collider.slot_;
+    if (slot < 0) return;
+    const Ref<Collider> self(&collider);
+    collider.slot_ = -1;
+    tree_.Remove(slot);
+    Entry& entry = entries_[size_t(slot)];
+    if (entry.body) moversChanged_ = true;
+    entry = Entry{};
+    freeSlots_.push_back(slot);
+    std::vector<Pair> ended;
+    std::erase_if(pairs_, [&](const Pair& pair) {
+        if (pair.firstSlot != slot && pair.secondSlot != slot) return false;
+        ended.push_back(pair);
+        pairKeys_.erase(pair.key);
+        return true;
+    });
+    for (const Pair& pair : ended) {
+        const bool first = pair.firstSlot == slot;
+        Collider* other = (first ? pair.second : pair.first).TryGet();
+        if (other && self) Tell(*other, *self.TryGet(), Contact::Exit);
+        other = (first ? pair.second : pair.first).TryGet();
+        if (other && self) Tell(*self.TryGet(), *other, Contact::Exit);
+    }
+}
+
+void PhysicsWorld::Refresh(Entry& entry, Collider& collider) {
+    entry.transformVersion = collider.transform().version();
+    entry.shapeVersion = collider.shapeVersion();
+    entry.shape = collider.worldShape();
+    entry.box = entry.shape.bounds();
+}
+
+// A character mover is a body of its own; any other collider belongs to the nearest enabled
+// rigidbody on its object or above it.
+void PhysicsWorld::Bind(Entry& entry, Collider& collider) {
+    Transform* body = nullptr;
+    if (dynamic_cast<CharacterController*>(&collider)) {
+        body = &collider.transform();
+    } else if (Rigidbody* rigidbody = collider.attachedRigidbody()) {
+        body = &rigidbody->transform();
+    }
+    if (entry.body.TryGet() == body) return;
+    entry.body = body;
+    moversChanged_ = true;
+}
+
+void PhysicsWorld::Sync() {
+    const bool rebind = bodiesChanged_;
+    bodiesChanged_ = false;
+    for (size_t slot = 0; slot < entries_.size(); ++slot) {
+        Entry& entry = entries_[slot];
+        if (!entry.used) continue;
+        Collider* collider = entry.collider.TryGet();
+        Transform* transform = entry.transform.TryGet();
+        if (!collider || !transform) continue;
+        const bool moved = transform->version() != entry.transformVersion;
+        if (moved || collider->shapeVersion() != entry.shapeVersion) {
+            Refresh(entry, *collider);
+            tree_.Update(int(slot), entry.box.min(), entry.box.max());
+        }
+        if (moved || rebind) Bind(entry, *collider);
+    }
+    if (moversChanged_) CollectMovers();
+}
+
+void PhysicsWorld::CollectMovers() {
+    moversChanged_ = false;
+    movers_.clear();
+    for (size_t slot = 0; slot < entries_.size(); ++slot) {
+        if (entries_[slot].used && entries_[slot].body) movers_.push_back(int(slot));
+    }
+}
+
+bool PhysicsWorld::SameBody(const Entry& mover, const Entry& other) {
+    const Transform* body = mover.body.TryGet();
+    const Transform* transform = other.transform.TryGet();
+    return body && transform && transform->IsChildOf(*body);
+}
+
+void PhysicsWorld::FindContactsOf(int slot, std::vector<Pair>& out) {
+    const Entry& mover = entries_[size_t(slot)];
+    Collider* self = mover.collider.TryGet();
+    if (!self) return;
+    const bool selfTrigger = self->isTrigger();
+    tree_.Query(mover.box.min(), mover.box.max(), [&](int otherSlot) {
+        if (otherSlot == slot) return true;
+        const Entry& other = entries_[size_t(otherSlot)];
+        Collider* collider = other.collider.TryGet();
+        if (!collider || (!selfTrigger && !collider->isTrigger())) return true;
+        // Two bodies find each other; the one in the lower slot reports the contact.
+        if (other.body && otherSlot < slot) return true;
+        if (SameBody(mover, other) || SameBody(other, mover)) return true;
+        if (!ShapeQuery::Overlap(mover.shape, other.shape)) return true;
+        out.push_back({self, collider, slot, otherSlot, KeyOf(slot, otherSlot)});
+        return true;
+    });
+}
+
+std::vector<PhysicsWorld::Pair> PhysicsWorld::FindContacts() {
+    std::vector<Pair> found;
+    const std::vector<int> movers = movers_;
+    for (int slot : movers) FindContactsOf(slot, found);
+    return found;
+}
+
+void PhysicsWorld::OnFixedStep(float) {
+    Sync();
+    std::vector<Pair> found = FindContacts();
+    std::unordered_set<uint64_t> foundKeys;
+    std::vector<Pair> entered;
+    std::vector<Pair> stayed;
+    for (const Pair& pair : found) {
+        foundKeys.insert(pair.key);
+        (pairKeys_.count(pair.key) ? stayed : entered).push_back(pair);
+    }
+    std::vector<Pair> exited;
+    for (const Pair& pair : pairs_) {
+        if (!foundKeys.count(pair.key)) exited.push_back(pair);
+    }
+    pairs_ = std::move(found);
+    pairKeys_ = std::move(foundKeys);
+    for (const Pair& pair : exited) TellBoth(pair, Contact::Exit);
+    for (const Pair& pair : entered) {
+        if (StillTouching(pair)) TellBoth(pair, Contact::Enter);
+    }
+    for (const Pair& pair : stayed) {
+        if (StillTouching(pair)) TellBoth(pair, Contact::Stay);
+    }
+}
+
+// A callback earlier in the step may have ended the contact (and sent its exit already).
+bool PhysicsWorld::StillTouching(const Pair& pair) const {
+    const Collider* first = pair.first.TryGet();
+    const Collider* second = pair.second.TryGet();
+    return first && second && first->slot_ == pair.firstSlot && second->slot_ == pair.secondSlot &&
+           pairKeys_.count(pair.key);
+}
+
+void PhysicsWorld::TellBoth(const Pair& pair, Contact contact) {
+    Collider* first = pair.first.TryGet();
+    Collider* second = pair.second.TryGet();
+    if (first && second) Tell(*second, *first, contact);
+    first = pair.first.TryGet();
+    second = pair.second.TryGet();
+    if (first && second) Tell(*first, *second, contact);
+}
+
+// Calls the contact's callback on every live behaviour of `self`'s object, with `other`.
+void PhysicsWorld::Tell(Collider& self, Collider& other, Contact contact) {
+    const GameObject& object = self.gameObject();
+    if (!object.activeInHierarchy()) return;
+    const std::string name = object.name;
+    std::vector<Ref<Behaviour>> targets;
+    for (const auto& component : object.components()) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) targets.push_back(behaviour);
+    }
+    const Ref<Collider> otherRef(&other);
+    static constexpr const char* kCallbacks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+    for (const Ref<Behaviour>& target : targets) {
+        Behaviour* behaviour = target.TryGet();
+        Collider* with = otherRef.TryGet();
+        if (!with) return;
+        if (!behaviour || !behaviour->isActiveAndEnabled() || !behaviour->gameObject().activeInHierarchy()) continue;
+        Guard::Run(name, kCallbacks[int(contact)], [&] {
+            switch (contact) {
+                case Contact::Enter:
+                    behaviour->OnTriggerEnter(*with);
+                    break;
+                case Contact::Stay:
+                    behaviour->OnTriggerStay(*with);
+                    break;
+                case Contact::Exit:
+                    behaviour->OnTriggerExit(*with);
+                    break;
+            }
+        });
+    }
+}
+
+ENGINE_REGISTER_SYSTEM(PhysicsWorld, 200);
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "Core/Ref.h"
+#include "Core/System.h"
+#include "Core/Transform.h"
+#include "Physics/Bounds.h"
+#include "Physics/Collider.h"
+#include "Physics/ColliderTree.h"
+#include "Physics/WorldShape.h"
+
+namespace engine {
+
+// Every enabled collider of the run, with its world shape, and the trigger contacts between
+// trigger volumes and moving bodies (character movers and rigidbodies). On each fixed step it
+// brings shapes up to date with their transforms and sends OnTriggerEnter, OnTriggerStay and
+// OnTriggerExit to the live behaviours of both objects of each contact.
+class PhysicsWorld : public System {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of the running boot, or nullptr when none runs.
+    static PhysicsWorld* Current();
+
+    void OnFixedStep(float step) override;
+
+    void Register(Collider& collider);
+    // Ends the collider's contacts at once: the other side hears OnTriggerExit, and so does the
+    // collider's own object while its behaviours are still live.
+    void Unregister(Collider& collider);
+    // A rigidbody came or went: which colliders form moving bodies is worked out again.
+    void OnBodiesChanged() { bodiesChanged_ = true; }
+
+    // Brings every collider's world shape up to date with its transform and settings.
+    void Sync();
+    // visit(Collider&, const WorldShape&) for each collider whose box meets `area`, as of the
+    // last Sync; visit returns false to stop.
+    template <class F>
+    void Query(const Bounds& area, F&& visit);
+    // Visits the colliders whose boxes the segment from `origin` along `direction` (unit length)
+    // for `maxDistance` meets; visit may shorten `maxDistance` to prune farther ones.
+    template <class F>
+    void QueryRay(const Vector3& origin, const Vector3& direction, float& maxDistance, F&& visit);
+    // visit(Collider&, const WorldShape&) for every collider.
+    template <class F>
+    void ForEach(F&& visit);
+
+private:
+    enum class Contact { Enter, Stay, Exit };
+    struct Entry {
+        Ref<Collider> collider;
+        Ref<Transform> transform;
+        // The transform of the moving body the collider belongs to; unset for scenery.
+        Ref<Transform> body;
+        uint64_t transformVersion = 0;
+        uint64_t shapeVersion = 0;
+        WorldShape shape;
+        Bounds box;
+        bool used = false;
+    };
+    struct Pair {
+        Ref<Collider> first;
+        Ref<Collider> second;
+        int firstSlot = -1;
+        int secondSlot = -1;
+        uint64_t key = 0;
+    };
+
+    static uint64_t KeyOf(int a, int b);
+    static void Refresh(Entry& entry, Collider& collider);
+    void Bind(Entry& entry, Collider& collider);
+    void CollectMovers();
+    std::vector<Pair> FindContacts();
+    void FindContactsOf(int slot, std::vector<Pair>& out);
+    bool StillTouching(const Pair& pair) const;
+    static bool SameBody(const Entry& mover, const Entry& other);
+    static void Tell(Collider& self, Collider& other, Contact contact);
+    static void TellBoth(const Pair& pair, Contact contact);
+
+    std::vector<Entry> entries_;
+    std::vector<int> freeSlots_;
+    std::vector<int> movers_;
+    ColliderTree tree_;
+    std::vector<Pair> pairs_;
+    std::unordered_set<uint64_t> pairKeys_;
+    bool bodiesChanged_ = false;
+    bool moversChanged_ = false;
+};
+
+template <class F>
+void PhysicsWorld::Query(const Bounds& area, F&& visit) {
+    tree_.Query(area.min(), area.max(), [&](int slot) {
+        Entry& entry = entries_[size_t(slot)];
+        Collider* collider = entry.collider.TryGet();
+        return !collider || visit(*collider, entry.shape);
+    });
+}
+
+template <class F>
+void PhysicsWorld::QueryRay(const Vector3& origin, const Vector3& direction, float& maxDistance, F&& visit) {
+    tree_.QueryRay(origin, direction, maxDistance, [&](int slot) {
+        Entry& entry = entries_[size_t(slot)];
+        Collider* collider = entry.collider.TryGet();
+        return !collider || visit(*collider, entry.shape);
+    });
+}
+
+template <class F>
+void PhysicsWorld::ForEach(F&& visit) {
+    for (Entry& entry : entries_) {
+        if (!entry.used) continue;
+        if (Collider* collider = entry.collider.TryGet()) visit(*collider, entry.shape);
+    }
+}
+
+}  // namespace engine

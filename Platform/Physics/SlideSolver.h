@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "Core/Math.h"
+#include "Physics/CharacterController.h"
+#include "Physics/WorldShape.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+// Moves a character's capsule through the solid colliders in short steps, pushing it out of
+// whatever it entered after each one. How a push works depends on the direction of travel:
+// going across, a floor or walkable slope lifts the capsule and anything steeper stops it
+// sideways; coming down, a walkable floor lifts it straight up, so it stands without sliding.
+class SlideSolver {
+public:
+    enum class Phase { Across, Up, Down };
+    struct Result {
+        Vector3 end{0.0f};
+        CollisionFlags flags = CollisionFlags::None;
+        // Going across, something too steep to walk on stopped the capsule.
+        bool blocked = false;
+        // Touched a walkable floor, or something below too steep to stand on.
+        bool landed = false;
+        bool steepBelow = false;
+    };
+
+    // `capsule` is the mover's shape where it stands; the solver keeps `skin` away from obstacles.
+    SlideSolver(PhysicsWorld& world, const CharacterController& mover, const WorldShape& capsule, float skin,
+                float slopeLimitDegrees);
+
+    Result Slide(const Vector3& centre, const Vector3& motion, Phase phase);
+
+private:
+    void Gather(const Vector3& from, const Vector3& to);
+    void Resolve(Vector3& centre, Phase phase, Result& result) const;
+    Vector3 Push(const Vector3& normal, float depth, Phase phase, Result& result) const;
+    WorldShape CapsuleAt(const Vector3& centre) const;
+
+    PhysicsWorld& world_;
+    const CharacterController& mover_;
+    Vector3 lowEnd_{0.0f};
+    Vector3 highEnd_{0.0f};
+    float radius_ = 0.0f;
+    float minWalkableNormalY_ = 0.0f;
+    std::vector<WorldShape> obstacles_;
+};
+
+}  // namespace engine
