@@ -1,0 +1,53 @@
+#include "Net/HttpRequest.h"
+
+#include "Core/Log.h"
+
+namespace engine {
+
+HttpRequest::HttpRequest(std::string url, int timeoutSeconds, std::size_t maxBodyBytes)
+    : url_(std::move(url)), timeoutSeconds_(timeoutSeconds), maxBodyBytes_(maxBodyBytes) {}
+
+bool HttpRequest::Process(std::string& error) {
+    (void)error;
+    return true;
+}
+
+void HttpRequest::ReleaseBody() { std::string().swap(body_); }
+
+void HttpRequest::Receive(long responseCode, std::string body) {
+    responseCode_ = responseCode;
+    body_ = std::move(body);
+    if (responseCode >= 400) {
+        FailWith(HttpResult::ProtocolError, responseCode, "HTTP error " + std::to_string(responseCode));
+        return;
+    }
+    std::string error;
+    if (!Process(error)) {
+        FailWith(HttpResult::DataProcessingError, responseCode, std::move(error));
+        return;
+    }
+    result_ = HttpResult::Success;
+    Complete();
+}
+
+void HttpRequest::FailWith(HttpResult result, long responseCode, std::string error) {
+    result_ = result;
+    responseCode_ = responseCode;
+    Debug::LogWarning("HTTP GET " + LoggedUrl() + " failed: " + error);
+    Fail(std::move(error));
+}
+
+std::string HttpRequest::LoggedUrl() const {
+    std::string shown = url_.substr(0, url_.find_first_of("?#"));
+    const std::size_t scheme = shown.find("://");
+    const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t hostEnd = shown.find('/', hostStart);
+    const std::size_t at = shown.rfind('@', hostEnd == std::string::npos ? std::string::npos : hostEnd);
+    if (at != std::string::npos && at >= hostStart) shown.erase(hostStart, at + 1 - hostStart);
+    for (char& ch : shown) {
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+    }
+    return shown;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "Core/AsyncOperation.h"
+#include "Net/HttpResult.h"
+
+namespace engine {
+
+// An HTTP GET in flight, started by Http::GetText. It completes on the main thread, at the
+// earliest in the frame after the one that started it; a routine may `co_await` it.
+class HttpRequest : public AsyncOperation {
+public:
+    HttpRequest(std::string url, int timeoutSeconds, std::size_t maxBodyBytes);
+
+    const std::string& url() const { return url_; }
+    int timeoutSeconds() const { return timeoutSeconds_; }
+    std::size_t maxBodyBytes() const { return maxBodyBytes_; }
+
+    HttpResult result() const { return result_; }
+    // The reply's status; 0 when no reply arrived.
+    long responseCode() const { return responseCode_; }
+    // The reply's body, also for an error status.
+    const std::string& text() const { return body_; }
+
+protected:
+    // Turns a body that arrived whole into the request's result; false with the reason in
+    // `error` when it cannot be used.
+    virtual bool Process(std::string& error);
+    void ReleaseBody();
+
+private:
+    friend class HttpTransfer;
+    friend class Http;
+
+    void Receive(long responseCode, std::string body);
+    void FailWith(HttpResult result, long responseCode, std::string error);
+    // The address as the log shows it: no credentials, query or fragment, no control characters.
+    std::string LoggedUrl() const;
+
+    std::string url_;
+    int timeoutSeconds_;
+    std::size_t maxBodyBytes_;
+    HttpResult result_ = HttpResult::InProgress;
+    long responseCode_ = 0;
+    std::string body_;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "Net/HttpSystem.h"
+
+#include "Core/Log.h"
+#include "Time/Time.h"
+
+namespace engine {
+namespace {
+
+bool GlobalInit() {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return initialised;
+}
+
+}  // namespace
+
+ENGINE_REGISTER_SYSTEM(HttpSystem, 800);
+
+HttpSystem::HttpSystem() {
+    if (!GlobalInit()) {
+        Debug::LogError("HTTP: libcurl could not be initialised; every request will fail");
+        return;
+    }
+    multi_ = curl_multi_init();
+    if (!multi_) Debug::LogError("HTTP: no transfer handle from libcurl; every request will fail");
+}
+
+HttpSystem::~HttpSystem() {
+    for (auto& [handle, transfer] : running_) curl_multi_remove_handle(multi_, handle);
+    running_.clear();
+    if (multi_) curl_multi_cleanup(multi_);
+}
+
+void HttpSystem::Start(std::shared_ptr<HttpRequest> request) {
+    auto transfer = std::make_unique<HttpTransfer>(std::move(request));
+    CURLcode setup = multi_ ? transfer->setupResult() : CURLE_FAILED_INIT;
+    if (setup == CURLE_OK && curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK) setup = CURLE_FAILED_INIT;
+    if (setup != CURLE_OK) {
+        ended_.emplace_back(std::move(transfer), setup);
+        return;
+    }
+    CURL* handle = transfer->handle();
+    running_.emplace(handle, std::move(transfer));
+}
+
+void HttpSystem::OnAfterRoutines() {
+    if (!running_.empty()) {
+        int stillRunning = 0;
+        const CURLMcode code = curl_multi_perform(multi_, &stillRunning);
+        if (code != CURLM_OK) Debug::LogError(std::string("HTTP: ") + curl_multi_strerror(code));
+        CollectEnded();
+    }
+    CompleteEnded();
+}
+
+void HttpSystem::CollectEnded() {
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* handle = message->easy_handle;
+        const CURLcode result = message->data.result;
+        curl_multi_remove_handle(multi_, handle);
+        auto found = running_.find(handle);
+        if (found == running_.end()) continue;
+        ended_.emplace_back(std::move(found->second), result);
+        running_.erase(found);
+    }
+}
+
+void HttpSystem::CompleteEnded() {
+    const std::uint64_t frame = Time::frameCount();
+    std::vector<Ended> due;
+    std::vector<Ended> later;
+    for (Ended& ended : ended_) (ended.first->startFrame() < frame ? due : later).push_back(std::move(ended));
+    ended_ = std::move(later);
+    // Completion handlers may start new requests, which join ended_ or running_ for later frames.
+    for (auto& [transfer, code] : due) transfer->Finish(code);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "EngineTest.h"
+#include "Net/DecodedImage.h"
+#include "Net/HttpSettings.h"
+#include "TestPictures.h"
+
+namespace engine::testing {
+namespace {
+
+using namespace std::string_literals;
+
+using DecodedImageTest = EngineTest;
+
+struct Format {
+    const char* name;
+    std::string (*encode)(int, int, const std::vector<std::uint8_t>&);
+    int tolerance;
+};
+
+TEST_F(DecodedImageTest, DecodesPngAndJpegWithRowsFromTheTop) {
+    const std::vector<Format> formats = {{"png", TestPictures::Png, 0}, {"jpeg", TestPictures::Jpeg, 6}};
+    const auto pixels = TestPictures::RedOverBlue(16, 16);
+    for (const Format& format : formats) {
+        SCOPED_TRACE(format.name);
+        std::string error;
+        const auto image = DecodedImage::Decode(TestPictures::Bytes(format.encode(16, 16, pixels)), error);
+        ASSERT_TRUE(image) << error;
+        EXPECT_EQ(image->width, 16);
+        EXPECT_EQ(image->height, 16);
+        ASSERT_EQ(image->rgba.size(), pixels.size());
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            ASSERT_LE(std::abs(int(image->rgba[i]) - int(pixels[i])), format.tolerance) << "byte " << i;
+        }
+    }
+}
+
+TEST_F(DecodedImageTest, RefusesFilesThatAreNotPicturesItReads) {
+    const std::string png = TestPictures::Png(16, 16, TestPictures::RedOverBlue(16, 16));
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"empty", ""},
+        {"text", "this is not a picture"},
+        {"truncated png", png.substr(0, png.size() / 2)},
+        {"gif", "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"s},
+        {"png header of 60000 x 60000", TestPictures::Handmade(60000, 60000, 64)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(c.file), error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST_F(DecodedImageTest, RefusesAPictureOverTheBudgetBeforeDecodingIt) {
+    const std::string png = TestPictures::Png(16, 16, TestPictures::RedOverBlue(16, 16));
+    std::string error;
+    HttpSettings::current().imageBudgetBytes = 16 * 16 * 4;
+    EXPECT_TRUE(DecodedImage::Decode(TestPictures::Bytes(png), error)) << error;
+
+    HttpSettings::current().imageBudgetBytes = 16 * 16 * 4 - 1;
+    EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(png), error));
+    EXPECT_NE(error.find("16 x 16"), std::string::npos) << error;
+    EXPECT_NE(error.find("budget"), std::string::npos) << error;
+}
+
+TEST_F(DecodedImageTest, RefusesImageDataThatInflatesFarBeyondThePicture) {
+    HttpSettings::current().imageBudgetBytes = 64u << 10;
+    std::string error;
+    const auto exact =
+        DecodedImage::Decode(TestPictures::Bytes(TestPictures::Handmade(16, 16, 16 * (1 + 16 * 4))), error);
+    ASSERT_TRUE(exact) << error;
+    EXPECT_EQ(exact->rgba, std::vector<std::uint8_t>(16 * 16 * 4, 0));
+
+    EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(TestPictures::Handmade(16, 16, 1u << 20)), error));
+}
+
+}  // namespace
+}  // namespace engine::testing
