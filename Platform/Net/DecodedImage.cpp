@@ -44,11 +44,15 @@ public:
 namespace engine {
 namespace {
 
-constexpr std::size_t kChannels = 4;
+constexpr int kChannels = 4;
 
 std::string Reason() {
     const char* reason = stbi_failure_reason();
     return reason ? reason : "unknown";
+}
+
+std::size_t PixelBytes(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
 }
 
 // Room for the decoder's largest legitimate buffers: 16-bit samples inflated in a buffer that
@@ -57,34 +61,40 @@ std::size_t AllocationCapFor(std::size_t pixelBytes, std::size_t fileBytes) {
     return 4 * pixelBytes + 2 * fileBytes + (64u << 10);
 }
 
-}  // namespace
-
-std::optional<DecodedImage> DecodedImage::Decode(std::span<const std::uint8_t> file, std::string& error) {
+// Reads only the header: the picture's size, refused when over the budget.
+bool ReadHeader(std::span<const std::uint8_t> file, int& width, int& height, std::string& error) {
     if (file.empty()) {
         error = "empty picture file";
-        return std::nullopt;
+        return false;
     }
     if (file.size() > static_cast<std::size_t>(INT_MAX)) {
         error = "picture file of " + std::to_string(file.size()) + " bytes is too large";
-        return std::nullopt;
+        return false;
     }
-    const int length = static_cast<int>(file.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(file.data(), length, &width, &height, &channels)) {
+    int channels = 0;
+    if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels)) {
         error = "not a readable PNG or JPEG picture (" + Reason() + ")";
-        return std::nullopt;
+        return false;
     }
-    const std::size_t pixelBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
     const std::size_t budget = HttpSettings::current().imageBudgetBytes;
-    if (pixelBytes > budget) {
+    if (PixelBytes(width, height) > budget) {
         error = "picture of " + std::to_string(width) + " x " + std::to_string(height) + " needs " +
-                std::to_string(pixelBytes) + " bytes, over the budget of " + std::to_string(budget);
-        return std::nullopt;
+                std::to_string(PixelBytes(width, height)) + " bytes, over the budget of " + std::to_string(budget);
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<DecodedImage> DecodedImage::Decode(std::span<const std::uint8_t> file, std::string& error) {
+    int width = 0, height = 0, channels = 0;
+    if (!ReadHeader(file, width, height, error)) return std::nullopt;
     stbi_uc* pixels = nullptr;
     {
-        AllocationCap cap(AllocationCapFor(pixelBytes, file.size()));
-        pixels = stbi_load_from_memory(file.data(), length, &width, &height, &channels, kChannels);
+        AllocationCap cap(AllocationCapFor(PixelBytes(width, height), file.size()));
+        pixels =
+            stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels, kChannels);
     }
     if (!pixels) {
         error = "broken picture (" + Reason() + ")";
@@ -93,7 +103,7 @@ std::optional<DecodedImage> DecodedImage::Decode(std::span<const std::uint8_t> f
     DecodedImage image;
     image.width = width;
     image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels);
+    image.rgba.assign(pixels, pixels + PixelBytes(width, height));
     stbi_image_free(pixels);
     return image;
 }

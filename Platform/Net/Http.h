@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// HTTP GET requests for the game, completed on the main thread by the HTTP system. Addresses
+// HTTP GET requests for the game, started and completed on the main thread. Addresses
 // are outside input: only http and https are followed, and the address reaches nothing but the
 // HTTP client. Every failed request writes one warning naming the address without its query.
 class Http {
