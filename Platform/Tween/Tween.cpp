@@ -8,6 +8,7 @@
 #include "Core/Ref.h"
 #include "Core/Transform.h"
 #include "Time/Time.h"
+#include "Tween/TweenState.h"
 #include "Tween/TweenSystem.h"
 #include "UI/CanvasGroup.h"
 

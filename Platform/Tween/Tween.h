@@ -5,13 +5,13 @@
 
 #include "Core/Math.h"
 #include "Tween/Easing.h"
-#include "Tween/TweenState.h"
 
 namespace engine {
 
 class CanvasGroup;
 class Object;
 class Transform;
+class TweenState;
 
 // A handle on a tween: a value moved from its start to `to` over `duration` seconds of the
 // scaled clock, with the OutQuad ease unless told otherwise. The start value is read when the
