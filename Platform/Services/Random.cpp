@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-// xoshiro128**: small, fast and fully specified, so a seed gives the same numbers everywhere.
+// xoshiro128**: small, fast and defined bit for bit, so a seed gives the same numbers everywhere.
 struct Generator {
     std::array<std::uint32_t, 4> s{};
 
