@@ -1,0 +1,95 @@
+#include "hotel/Runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "Core/Application.h"
+#include "Core/Engine.h"
+#include "Core/Log.h"
+#include "Core/Settings.h"
+#include "Time/Time.h"
+#include "hotel/RunnerOptions.h"
+#include "hotel/Script.h"
+#include "hotel/ScriptPlayer.h"
+
+#ifndef HOTEL_ASSETS_DIR
+#define HOTEL_ASSETS_DIR "Assets"
+#endif
+
+namespace hotel {
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kExpectationFailed = 1;
+constexpr int kBadInput = 2;
+
+std::string AssetsFolder(const RunnerOptions& o) {
+    if (!o.assetsDir.empty()) return o.assetsDir;
+    if (const char* env = std::getenv("HOTEL_ASSETS"); env && *env) return env;
+    if (std::filesystem::exists("Assets/build.json")) return "Assets";
+    return HOTEL_ASSETS_DIR;
+}
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "hotel: %s\n", message.c_str());
+    return kBadInput;
+}
+
+int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
+    for (;;) {
+        if (player) {
+            switch (player->BeforeFrame()) {
+                case ScriptPlayer::Status::Running: break;
+                case ScriptPlayer::Status::Finished:
+                case ScriptPlayer::Status::Quit: return kOk;
+                case ScriptPlayer::Status::Failed:
+                    engine::Debug::LogError(player->failure());
+                    std::fprintf(stderr, "hotel: %s\n", player->failure().c_str());
+                    return kExpectationFailed;
+            }
+        }
+        engine::Engine::Step();
+        if (engine::Application::quitRequested()) return kOk;
+        if (o.seconds && engine::Time::unscaledTime() + 1e-6 >= *o.seconds) return kOk;
+    }
+}
+
+}  // namespace
+
+int Runner::Run(const std::vector<std::string>& args) {
+    const ParsedOptions parsed = ParseOptions(args);
+    if (!parsed.error.empty()) return Refuse(parsed.error + "\n" + UsageText());
+    const RunnerOptions& o = parsed.options;
+    if (o.help) {
+        std::fputs(UsageText(), stdout);
+        return kOk;
+    }
+    std::optional<ScriptPlayer> player;
+    try {
+        if (!o.script.empty()) player.emplace(Script::Load(o.script));
+    } catch (const ScriptError& e) {
+        return Refuse(e.what());
+    }
+    const std::string assets = AssetsFolder(o);
+    if (!std::filesystem::exists(assets + "/build.json")) return Refuse("no build list at " + assets + "/build.json");
+    if (!o.logFile.empty() && !engine::Debug::OpenFileSink(o.logFile)) return Refuse("cannot write the log " + o.logFile);
+    if (!o.configUrl.empty()) engine::Settings::Set("config-url", o.configUrl);
+
+    engine::EngineOptions options;
+    options.assetsDir = assets;
+    options.dataDir = o.dataDir;
+    engine::Engine::Boot(options);
+    if (player) engine::Debug::StartCapture();
+    if (!engine::Engine::LoadFirstScene()) {
+        engine::Engine::Shutdown();
+        return Refuse("the first scene of the build list could not be loaded");
+    }
+    const int code = Loop(o, player);
+    engine::Engine::Shutdown();
+    engine::Debug::CloseFileSink();
+    return code;
+}
+
+}  // namespace hotel

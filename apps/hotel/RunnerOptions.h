@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hotel {
+
+struct RunnerOptions {
+    bool headless = true;
+    std::string script;
+    std::optional<double> seconds;
+    std::string dataDir;
+    std::string configUrl;
+    std::string logFile;
+    std::string assetsDir;
+    bool help = false;
+};
+
+// Reads the command line; an unknown option or a bad value is an error text.
+struct ParsedOptions {
+    RunnerOptions options;
+    std::string error;
+};
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace hotel

@@ -1,0 +1,207 @@
+#include "hotel/ScriptPlayer.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Core/GameObject.h"
+#include "Core/Log.h"
+#include "Input/Input.h"
+#include "Prefs/PlayerPrefs.h"
+#include "Scenes/SceneManager.h"
+#include "Time/Time.h"
+#include "UI/EventSystem.h"
+#include "UI/UI.h"
+
+namespace hotel {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double Now() { return engine::Time::realtimeAsDouble(); }
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+// An object by its path from a root of any loaded scene, persistent objects included.
+GameObject* FindByPath(const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (engine::Transform* t : GameObject::FindObjectsOfType<engine::Transform>(true)) {
+        GameObject& go = t->gameObject();
+        if (t->parent() || go.name != first) continue;
+        if (slash == std::string::npos) return &go;
+        if (engine::Transform* found = t->Find(path.substr(slash + 1))) return &found->gameObject();
+    }
+    return nullptr;
+}
+
+constexpr int kDragPointer = 7;
+
+}  // namespace
+
+ScriptPlayer::Status ScriptPlayer::BeforeFrame() {
+    while (next_ < script_.commands.size()) {
+        const ScriptCommand& c = script_.commands[next_];
+        const Outcome outcome = wait_ ? Poll(c) : Begin(c);
+        if (outcome == Outcome::Waiting) return Status::Running;
+        wait_.reset();
+        if (outcome == Outcome::Failed) return Status::Failed;
+        if (outcome == Outcome::Quit) return Status::Quit;
+        ++next_;
+    }
+    return Status::Finished;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Fail(const ScriptCommand& c, const std::string& problem) {
+    failure_ = script_.file + ":" + std::to_string(c.line) + ": " + c.name + " failed: " + problem;
+    return Outcome::Failed;
+}
+
+bool ScriptPlayer::LogSeen(const std::string& text) {
+    const auto& lines = engine::Debug::Captured();
+    for (size_t i = logCursor_; i < lines.size(); ++i) {
+        if (lines[i].text.find(text) == std::string::npos) continue;
+        logCursor_ = i + 1;
+        return true;
+    }
+    return false;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Begin(const ScriptCommand& c) {
+    const auto& a = c.args;
+    if (c.name == "wait") {
+        wait_ = Wait{Now() + Number(a[0]), 0, ""};
+        return Poll(c);
+    }
+    if (c.name == "frames") {
+        wait_ = Wait{0.0, long(Number(a[0])), ""};
+        return Poll(c);
+    }
+    if (c.name == "press") {
+        const engine::KeyCode key = *engine::KeyCodeFromName(a[0]);
+        engine::Input::QueueKey(key, true);
+        engine::Input::QueueKey(key, false);
+        return Outcome::Done;
+    }
+    if (c.name == "hold") {
+        engine::Input::QueueKey(*engine::KeyCodeFromName(a[0]), true);
+        wait_ = Wait{Now() + Number(a[1]), 0, a[0]};
+        return Outcome::Waiting;
+    }
+    if (c.name == "axis") {
+        engine::Input::SetAxisOverride(a[0], float(Number(a[1])));
+        wait_ = Wait{Now() + Number(a[2]), 0, a[0]};
+        return Outcome::Waiting;
+    }
+    if (c.name == "look") {
+        engine::Input::QueueMouseDelta(Vector2(float(Number(a[0])), float(Number(a[1]))));
+        return Outcome::Done;
+    }
+    if (c.name == "touch-drag") return BeginDrag(c);
+    if (c.name == "click") return Click(c);
+    if (c.name == "teleport") return Teleport(c);
+    if (c.name == "face") return Face(c);
+    if (c.name == "load-scene") {
+        engine::SceneManager::LoadScene(a[0]);
+        return Outcome::Done;
+    }
+    if (c.name == "set-pref") return SetPref(c);
+    if (c.name == "quit") return Outcome::Quit;
+    const double timeout = a.size() > 1 ? Number(a[1]) : 0.0;
+    wait_ = Wait{Now() + timeout, 0, ""};
+    return Poll(c);
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Poll(const ScriptCommand& c) {
+    Wait& w = *wait_;
+    const bool due = Now() + 1e-9 >= w.until;
+    if (c.name == "wait") return due ? Outcome::Done : Outcome::Waiting;
+    if (c.name == "frames") return w.frames-- <= 0 ? Outcome::Done : Outcome::Waiting;
+    if (c.name == "hold") {
+        if (!due) return Outcome::Waiting;
+        engine::Input::QueueKey(*engine::KeyCodeFromName(w.release), false);
+        return Outcome::Done;
+    }
+    if (c.name == "axis") {
+        if (!due) return Outcome::Waiting;
+        engine::Input::SetAxisOverride(w.release, std::nullopt);
+        return Outcome::Done;
+    }
+    if (c.name == "touch-drag") return PollDrag(c);
+    if (c.name == "expect-scene") {
+        const std::string active = engine::SceneManager::GetActiveScene().name();
+        if (active == c.args[0]) return Outcome::Done;
+        if (!due) return Outcome::Waiting;
+        return Fail(c, "expected the scene " + Quote(c.args[0]) + ", the active scene is " + Quote(active));
+    }
+    if (LogSeen(c.args[0])) return Outcome::Done;
+    if (!due) return Outcome::Waiting;
+    return Fail(c, "no log line with " + Quote(c.args[0]));
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Teleport(const ScriptCommand& c) {
+    GameObject* player = GameObject::FindWithTag("Player");
+    if (!player) return Fail(c, "no active object is tagged \"Player\"");
+    player->transform().SetPosition(Vector3(Number(c.args[0]), Number(c.args[1]), Number(c.args[2])));
+    return Outcome::Done;
+}
+
+// Turns the player's body about the vertical and its camera up or down, so the view looks at the point.
+ScriptPlayer::Outcome ScriptPlayer::Face(const ScriptCommand& c) {
+    GameObject* camera = GameObject::FindWithTag("MainCamera");
+    if (!camera) return Fail(c, "no active object is tagged \"MainCamera\"");
+    const Vector3 target(Number(c.args[0]), Number(c.args[1]), Number(c.args[2]));
+    const Vector3 to = target - camera->transform().position();
+    const float yaw = std::atan2(to.x, to.z) * 57.29578f;
+    const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * 57.29578f;
+    engine::Transform* body = camera->transform().parent();
+    GameObject* player = GameObject::FindWithTag("Player");
+    if (player && body && camera->transform().IsChildOf(player->transform())) {
+        player->transform().SetRotation(engine::math::Euler(0.0f, yaw, 0.0f));
+        camera->transform().SetRotation(engine::math::Euler(pitch, yaw, 0.0f));
+        return Outcome::Done;
+    }
+    camera->transform().SetRotation(engine::math::Euler(pitch, yaw, 0.0f));
+    return Outcome::Done;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::SetPref(const ScriptCommand& c) {
+    const auto& a = c.args;
+    if (a[1] == "int") engine::PlayerPrefs::SetInt(a[0], int(Number(a[2])));
+    if (a[1] == "float") engine::PlayerPrefs::SetFloat(a[0], float(Number(a[2])));
+    if (a[1] == "string") engine::PlayerPrefs::SetString(a[0], a[2]);
+    engine::PlayerPrefs::Save();
+    return Outcome::Done;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Click(const ScriptCommand& c) {
+    GameObject* target = FindByPath(c.args[0]);
+    if (!target) return Fail(c, "no object at " + Quote(c.args[0]));
+    if (!target->activeInHierarchy()) return Fail(c, Quote(c.args[0]) + " is not active");
+    if (!engine::UI::Click(*target)) return Fail(c, Quote(c.args[0]) + " has no rectangle on the screen");
+    return Outcome::Done;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::BeginDrag(const ScriptCommand& c) {
+    const Vector2 from(Number(c.args[0]), Number(c.args[1]));
+    engine::EventSystem::QueuePointerDown(kDragPointer, from);
+    wait_ = Wait{Now() + Number(c.args[4]), 0, ""};
+    dragStart_ = Now();
+    return Outcome::Waiting;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::PollDrag(const ScriptCommand& c) {
+    const Vector2 from(Number(c.args[0]), Number(c.args[1]));
+    const Vector2 to(Number(c.args[2]), Number(c.args[3]));
+    const double duration = Number(c.args[4]);
+    const double t = duration <= 0.0 ? 1.0 : std::min(1.0, (Now() - dragStart_) / duration);
+    const Vector2 at = from + (to - from) * float(t);
+    engine::EventSystem::QueuePointerMove(kDragPointer, at);
+    if (t < 1.0) return Outcome::Waiting;
+    engine::EventSystem::QueuePointerUp(kDragPointer, to);
+    return Outcome::Done;
+}
+
+}  // namespace hotel

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "EngineTest.h"
+#include "hotel/Script.h"
+
+extern char** environ;
+
+namespace engine::testing {
+namespace {
+
+struct HotelRun {
+    int code = -1;
+    std::string output;
+};
+
+class RunnerTest : public EngineTest {
+protected:
+    std::string WriteScript(const std::string& text) {
+        const std::string path = TempDir("run") + "/script.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    // Runs the real program without a shell, its standard error collected in a file.
+    HotelRun Hotel(std::vector<std::string> args) {
+        const std::string out = TempDir("out") + "/stderr.txt";
+        std::vector<std::string> all = {HOTEL_EXECUTABLE, "--assets", TestAssets() + "/Runner", "--data-dir",
+                                        TempDir("save")};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        HotelRun run;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return run;
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        run.output = text.str();
+        return run;
+    }
+};
+
+TEST_F(RunnerTest, AScriptThatPassesExitsZero) {
+    const HotelRun run = Hotel({"--script", WriteScript("# starts in the first scene of the build list\n"
+                                                   "expect-scene First\n"
+                                                   "frames 2\n"
+                                                   "press E\n"
+                                                   "hold LeftShift 0.2\n"
+                                                   "axis Horizontal 1 0.1\n"
+                                                   "load-scene \"Second\"\n"
+                                                   "expect-scene Second 1\n"
+                                                   "expect-log \"Scene 'Nowhere'\" 0.5  # not yet\n")});
+    EXPECT_EQ(run.code, 1) << run.output;
+    const HotelRun passing = Hotel({"--script", WriteScript("expect-scene First\nload-scene Nowhere\n"
+                                                       "expect-log \"Scene 'Nowhere' couldn't be loaded\" 1\n"
+                                                       "wait 0.5\nquit\nexpect-scene Never\n")});
+    EXPECT_EQ(passing.code, 0) << passing.output;
+}
+
+TEST_F(RunnerTest, AFailingExpectationExitsOneNamingItsLine) {
+    const HotelRun run = Hotel({"--script", WriteScript("frames 1\n\nexpect-scene Second 0.5\n")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.output.find("script.txt:3: expect-scene failed: expected the scene \"Second\", the active scene is "
+                              "\"First\""),
+              std::string::npos)
+        << run.output;
+}
+
+TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::string badScript = WriteScript("frames 1\njump 3\n");
+    const Case cases[] = {
+        {{"--frobnicate"}, "unknown option \"--frobnicate\""},
+        {{"--seconds", "soon"}, "--seconds needs a number of seconds"},
+        {{"--script"}, "--script needs a value"},
+        {{"--script", badScript}, "script.txt:2: unknown command \"jump\""},
+        {{"--script", "/nonexistent/script.txt"}, "cannot be read"},
+        {{"--assets", "/nonexistent"}, "no build list"},
+    };
+    for (const Case& c : cases) {
+        const HotelRun run = Hotel(c.args);
+        EXPECT_EQ(run.code, 2) << c.message;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(RunnerTest, SecondsEndARunWithoutAScript) {
+    EXPECT_EQ(Hotel({"--seconds", "0.5"}).code, 0);
+}
+
+TEST(ScriptTest, LinesSplitOnBlanksWithQuotedArgumentsAndComments) {
+    EXPECT_EQ(hotel::SplitScriptLine(R"(load-scene "JumpScare 1"  # the second one)", 1, "s"),
+              (std::vector<std::string>{"load-scene", "JumpScare 1"}));
+    EXPECT_EQ(hotel::SplitScriptLine(R"(expect-log "a # in quotes" 2)", 1, "s"),
+              (std::vector<std::string>{"expect-log", "a # in quotes", "2"}));
+    EXPECT_EQ(hotel::SplitScriptLine(R"(expect-log "")", 1, "s"), (std::vector<std::string>{"expect-log", ""}));
+    EXPECT_THROW(hotel::SplitScriptLine(R"(expect-log "open)", 4, "s"), hotel::ScriptError);
+}
+
+TEST(ScriptTest, EachCommandIsCheckedWhenTheScriptIsRead) {
+    const char* bad[] = {"wait", "wait soon", "press Q", "axis Sideways 1 1", "set-pref k bool 1",
+                         "set-pref k int many", "expect-scene A b", "teleport 1 2", "quit now"};
+    for (const char* line : bad) EXPECT_THROW(hotel::Script::Parse(line, "s"), hotel::ScriptError) << line;
+    EXPECT_EQ(hotel::Script::Parse("wait 1\n# c\n\nset-pref name string \"a b\"\n", "s").commands.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine::testing
