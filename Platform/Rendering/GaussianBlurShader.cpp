@@ -35,6 +35,8 @@ const std::array<float, 2 * GaussianBlurShader::kRadius + 1>& GaussianBlurShader
 }
 
 std::vector<Resampler::KernelTap> GaussianBlurShader::Kernel(float step) {
+    // All taps on the centre are one tap of full weight, which keeps an axis without spread exact.
+    if (step == 0.0f) return {std::begin(Resampler::kCentre), std::end(Resampler::kCentre)};
     std::vector<Resampler::KernelTap> kernel;
     for (int k = -kRadius; k <= kRadius; ++k) kernel.push_back({static_cast<float>(k) * step, Weights()[k + kRadius]});
     return kernel;
@@ -53,8 +55,7 @@ void GaussianBlurShader::Draw(const Texture& source, RenderTexture& destination,
     Resampler::Image image = Resampler::Blank(w, h);
     if (columnStep == 0.0f || rowStep == 0.0f) {
         const Resampler::Axis columns = Resampler::BuildAxis(source.width(), w, Kernel(columnStep), filter, wrap);
-        const Resampler::Axis rows =
-            Resampler::BuildAxis(source.height(), h, Kernel(rowStep), filter, wrap);
+        const Resampler::Axis rows = Resampler::BuildAxis(source.height(), h, Kernel(rowStep), filter, wrap);
         Resampler::Accumulate(source, columns, rows, 1.0f, image);
     } else {
         for (int k = -kRadius; k <= kRadius; ++k) {

@@ -48,6 +48,9 @@ Resampler::Axis Resampler::BuildAxis(int sourceSize, int destinationSize, std::s
         }
     }
     axis.begin.push_back(static_cast<int>(axis.taps.size()));
+    axis.identity = sourceSize == destinationSize && axis.taps.size() == static_cast<std::size_t>(destinationSize);
+    for (int d = 0; axis.identity && d < destinationSize; ++d)
+        axis.identity = axis.taps[d].index == d && axis.taps[d].weight == 1.0f;
     return axis;
 }
 
@@ -57,22 +60,27 @@ Resampler::Image Resampler::Blank(int width, int height) {
 
 void Resampler::Accumulate(const Texture& source, const Axis& columns, const Axis& rows, float weight, Image& image) {
     constexpr int kC = Texture::kChannels;
-    const int width = static_cast<int>(columns.begin.size()) - 1;
-    const int height = static_cast<int>(rows.begin.size()) - 1;
+    const int width = columns.size();
     const std::size_t stride = static_cast<std::size_t>(source.width()) * kC;
     const std::uint8_t* pixels = source.pixels().data();
-    for (int y = 0; y < height; ++y) {
+    std::vector<float> line(stride);
+    for (int y = 0; y < rows.size(); ++y) {
         float* out = image.data() + static_cast<std::size_t>(y) * width * kC;
         for (const AxisTap& row : rows.At(y)) {
             const std::uint8_t* in = pixels + row.index * stride;
             const float rowWeight = row.weight * weight;
+            if (columns.identity) {
+                for (std::size_t i = 0; i < stride; ++i) out[i] += rowWeight * in[i];
+                continue;
+            }
+            for (std::size_t i = 0; i < stride; ++i) line[i] = rowWeight * in[i];
             for (int x = 0; x < width; ++x) {
                 float sum[kC] = {0.0f, 0.0f, 0.0f, 0.0f};
                 for (const AxisTap& column : columns.At(x)) {
-                    const std::uint8_t* texel = in + static_cast<std::size_t>(column.index) * kC;
-                    for (int c = 0; c < kC; ++c) sum[c] += column.weight * texel[c];
+                    const float* from = line.data() + static_cast<std::size_t>(column.index) * kC;
+                    for (int c = 0; c < kC; ++c) sum[c] += column.weight * from[c];
                 }
-                for (int c = 0; c < kC; ++c) out[x * kC + c] += rowWeight * sum[c];
+                for (int c = 0; c < kC; ++c) out[x * kC + c] += sum[c];
             }
         }
     }
@@ -82,14 +90,17 @@ void Resampler::Store(const Image& image, RenderTexture& destination) {
     if (!destination.Create()) return;
     std::vector<std::uint8_t>& pixels = destination.mutablePixels();
     for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = static_cast<std::uint8_t>(std::lround(std::clamp(image[i], 0.0f, 255.0f)));
+        pixels[i] = static_cast<std::uint8_t>(std::clamp(image[i], 0.0f, 255.0f) + 0.5f);
 }
 
 void Resampler::Copy(const Texture& source, RenderTexture& destination) {
-    static constexpr KernelTap kCentre[] = {{0.0f, 1.0f}};
     const Axis columns =
         BuildAxis(source.width(), destination.width(), kCentre, source.filterMode, source.wrapMode);
     const Axis rows = BuildAxis(source.height(), destination.height(), kCentre, source.filterMode, source.wrapMode);
+    if (columns.identity && rows.identity) {
+        if (destination.Create()) destination.mutablePixels() = source.pixels();
+        return;
+    }
     Image image = Blank(destination.width(), destination.height());
     Accumulate(source, columns, rows, 1.0f, image);
     Store(image, destination);

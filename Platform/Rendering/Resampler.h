@@ -28,10 +28,15 @@ public:
     struct Axis {
         std::vector<int> begin;
         std::vector<AxisTap> taps;
+        // Every destination index reads its own source index at full weight.
+        bool identity = false;
+        int size() const { return static_cast<int>(begin.size()) - 1; }
         std::span<const AxisTap> At(int destination) const {
             return {taps.data() + begin[destination], taps.data() + begin[destination + 1]};
         }
     };
+
+    static constexpr KernelTap kCentre[] = {{0.0f, 1.0f}};
 
     static Axis BuildAxis(int sourceSize, int destinationSize, std::span<const KernelTap> kernel, FilterMode filter,
                           TextureWrapMode wrap);
