@@ -10,9 +10,10 @@ void EngineTest::BootWith(const std::string& assetsDir, const std::string& dataD
     EngineOptions options;
     options.assetsDir = assetsDir;
     options.dataDir = dataDir;
-    Engine::Boot(options);
+    // Capturing first, so what the boot itself logs is kept too.
     Debug::SetStandardErrorSink(false);
     Debug::StartCapture();
+    Engine::Boot(options);
 }
 
 void EngineTest::TearDown() {
