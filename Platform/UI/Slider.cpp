@@ -23,19 +23,27 @@ void Slider::Set(float target, bool notify) {
     if (notify && value_ != previous) onValueChanged.Invoke(value_);
 }
 
+void Slider::Settle(float before) {
+    value_ = Constrain(value_);
+    if (value_ != before) onValueChanged.Invoke(value_);
+}
+
 void Slider::SetMinValue(float value) {
+    const float before = this->value();
     minValue_ = value;
-    SetValue(value_);
+    Settle(before);
 }
 
 void Slider::SetMaxValue(float value) {
+    const float before = this->value();
     maxValue_ = value;
-    SetValue(value_);
+    Settle(before);
 }
 
 void Slider::SetWholeNumbers(bool whole) {
+    const float before = value();
     wholeNumbers_ = whole;
-    SetValue(value_);
+    Settle(before);
 }
 
 void Slider::SetFromPointer(const PointerEventData& eventData) {

@@ -37,6 +37,8 @@ public:
 private:
     float Constrain(float value) const;
     void Set(float target, bool notify);
+    // Constrains the value to a new range or rounding; notifies when it moved from `before`.
+    void Settle(float before);
     void SetFromPointer(const PointerEventData& eventData);
 
     float minValue_ = 0.0f;
