@@ -25,7 +25,9 @@ public:
     float GetFloat(std::string_view property) const { return GetFloat(Shader::PropertyToID(property)); }
 
     void SetVector(int id, const Vector4& value) { vectors_[id] = value; }
-    void SetVector(std::string_view property, const Vector4& value) { SetVector(Shader::PropertyToID(property), value); }
+    void SetVector(std::string_view property, const Vector4& value) {
+        SetVector(Shader::PropertyToID(property), value);
+    }
     Vector4 GetVector(int id) const;
     Vector4 GetVector(std::string_view property) const { return GetVector(Shader::PropertyToID(property)); }
 

@@ -50,10 +50,11 @@ std::shared_ptr<RenderTexture> LoadRenderTextureAsset(const std::string& name) {
         if (key == "depth") {
             texture->depth = WholeNumber(it.value(), what);
         } else if (key == "filterMode") {
-            texture->filterMode = EnumNamed<FilterMode>(
-                it.value(),
-                {{"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}, {"Trilinear", FilterMode::Trilinear}},
-                what);
+            texture->filterMode = EnumNamed<FilterMode>(it.value(),
+                                                        {{"Point", FilterMode::Point},
+                                                         {"Bilinear", FilterMode::Bilinear},
+                                                         {"Trilinear", FilterMode::Trilinear}},
+                                                        what);
         } else if (key == "wrapMode") {
             texture->wrapMode = EnumNamed<TextureWrapMode>(
                 it.value(), {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}}, what);

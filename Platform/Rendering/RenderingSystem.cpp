@@ -25,8 +25,8 @@ void RenderingSystem::Record(Camera& camera) {
     auto* system = Systems::Get<RenderingSystem>();
     if (!system) return;
     const std::string target = camera.targetTexture ? camera.targetTexture->name : std::string();
-    system->renders_.push_back({Ref<Camera>(&camera), camera.gameObject().name, target,
-                                camera.renderPostProcessing, Time::frameCount()});
+    system->renders_.push_back(
+        {Ref<Camera>(&camera), camera.gameObject().name, target, camera.renderPostProcessing, Time::frameCount()});
     ++system->renderCount_;
 }
 

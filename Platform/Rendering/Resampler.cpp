@@ -94,8 +94,7 @@ void Resampler::Store(const Image& image, RenderTexture& destination) {
 }
 
 void Resampler::Copy(const Texture& source, RenderTexture& destination) {
-    const Axis columns =
-        BuildAxis(source.width(), destination.width(), kCentre, source.filterMode, source.wrapMode);
+    const Axis columns = BuildAxis(source.width(), destination.width(), kCentre, source.filterMode, source.wrapMode);
     const Axis rows = BuildAxis(source.height(), destination.height(), kCentre, source.filterMode, source.wrapMode);
     if (columns.identity && rows.identity) {
         if (destination.Create()) destination.mutablePixels() = source.pixels();

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height) { Resize(width, height); }
-
 void Texture::Resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
@@ -20,10 +18,12 @@ std::size_t Texture::Offset(int x, int y) const {
     return (static_cast<std::size_t>(row) * width_ + x) * kChannels;
 }
 
-Color Texture::ReadPixel(int x, int y) const {
-    if (pixels_.empty()) return Color(0.0f);
+Color Texture::ReadPixel(int x, int y) const { return PixelIn(pixels_, x, y); }
+
+Color Texture::PixelIn(const std::vector<std::uint8_t>& bytes, int x, int y) const {
+    if (bytes.empty()) return Color(0.0f);
     const std::size_t at = Offset(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
-    return Color(ToFloat(pixels_[at]), ToFloat(pixels_[at + 1]), ToFloat(pixels_[at + 2]), ToFloat(pixels_[at + 3]));
+    return Color(ToFloat(bytes[at]), ToFloat(bytes[at + 1]), ToFloat(bytes[at + 2]), ToFloat(bytes[at + 3]));
 }
 
 std::uint8_t Texture::ToByte(float channel) {

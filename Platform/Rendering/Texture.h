@@ -39,9 +39,10 @@ protected:
     friend class Resampler;
     Texture() = default;
     std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
-    Texture(int width, int height);
     // Offset of the first byte of pixel (x, y), y from the bottom; the coordinates must be inside.
     std::size_t Offset(int x, int y) const;
+    // Pixel (x, y) of `bytes` laid out as this texture, clamped to the edge; 0 when `bytes` is empty.
+    Color PixelIn(const std::vector<std::uint8_t>& bytes, int x, int y) const;
     void Resize(int width, int height);
 
     int width_ = 0;

@@ -26,14 +26,26 @@ std::shared_ptr<Texture2D> LoadTextureAsset(const std::string& name) {
     return texture;
 }
 
+// A field of the base type (a raw image's texture) names the same picture as a Texture2D field.
+std::shared_ptr<Texture> LoadAsBaseTexture(const std::string& name) { return Assets::Load<Texture2D>(name); }
+
 const bool registered = [] {
     Assets::RegisterLoader<Texture2D>(LoadTextureAsset);
+    Assets::RegisterLoader<Texture>(LoadAsBaseTexture);
     return true;
 }();
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height) : Texture(width, height), cpu_(pixels_) {}
+Texture2D::Texture2D(int width, int height) {
+    if (width > kMaxSide || height > kMaxSide) {
+        Debug::LogError("Texture2D: " + std::to_string(width) + " x " + std::to_string(height) +
+                        " is beyond the size limit; the texture is empty");
+        width = height = 0;
+    }
+    Resize(width, height);
+    cpu_ = pixels_;
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height, std::span<const std::uint8_t> bytes) {
     const bool sizesValid = width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
@@ -75,11 +87,7 @@ std::shared_ptr<Texture2D> Texture2D::FromPng(std::span<const std::uint8_t> file
     return texture;
 }
 
-Color Texture2D::GetPixel(int x, int y) const {
-    if (width_ == 0 || height_ == 0) return Color(0.0f);
-    const std::size_t at = Offset(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
-    return Color(ToFloat(cpu_[at]), ToFloat(cpu_[at + 1]), ToFloat(cpu_[at + 2]), ToFloat(cpu_[at + 3]));
-}
+Color Texture2D::GetPixel(int x, int y) const { return PixelIn(cpu_, x, y); }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;

@@ -12,14 +12,14 @@ namespace engine {
 
 // A texture whose pixels are written from code or read from a picture file. Edits go to a CPU
 // copy; Apply() hands them to the device, so blits and cameras see them only after Apply().
-// Loads as an asset from Assets/Textures/<name>.png.
+// Loads as an asset from Assets/Textures/<name>.png, also where a plain Texture is asked for.
 class Texture2D : public Texture {
 public:
     // Limits for picture files: neither side above kMaxSide, decoded size within kMaxBytes.
     static constexpr int kMaxSide = 8192;
     static constexpr std::size_t kMaxBytes = 64u << 20;
 
-    // Transparent black.
+    // Transparent black; empty (and an error in the log) beyond kMaxSide.
     Texture2D(int width, int height);
 
     // Raw RGBA bytes, rows top to bottom, width * height * 4 of them; nullptr (and an error in

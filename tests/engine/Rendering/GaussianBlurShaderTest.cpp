@@ -58,12 +58,14 @@ TEST_F(GaussianBlurShaderTest, ASharpEdgeSpreadsSymmetricallyAlongTheDirectionOn
         Vector4 direction;
         float size;
     };
-    for (const Case& c : {Case{kHorizontal, 1.0f}, Case{kHorizontal, 1.5f}, Case{kVertical, 1.0f}, Case{kVertical, 2.5f}}) {
+    for (const Case& c :
+         {Case{kHorizontal, 1.0f}, Case{kHorizontal, 1.5f}, Case{kVertical, 1.0f}, Case{kVertical, 2.5f}}) {
         const bool across = c.direction.x != 0.0f;
         auto edge = Grey(32, 32, [across](int x, int y) { return (across ? x : y) >= 16 ? 255 : 0; });
         auto out = Pass(edge, c.size, c.direction);
         auto at = [&](int along, int other) { return across ? Level(*out, along, other) : Level(*out, other, along); };
-        SCOPED_TRACE(::testing::Message() << "direction " << c.direction.x << "," << c.direction.y << " size " << c.size);
+        SCOPED_TRACE(::testing::Message()
+                     << "direction " << c.direction.x << "," << c.direction.y << " size " << c.size);
         EXPECT_GT(at(15, 3), 0);
         EXPECT_LT(at(15, 3), 128);
         for (int d = 0; d < 16; ++d) EXPECT_NEAR(at(15 - d, 3) + at(16 + d, 3), 255, 1) << "distance " << d;
@@ -97,7 +99,8 @@ TEST_F(GaussianBlurShaderTest, BothPassesKeepTheBrightnessAndSpreadRoundly) {
 
 TEST_F(GaussianBlurShaderTest, TapsPastAnEdgeReadTheEdgeTexelWhenClamped) {
     for (auto wrap : {TextureWrapMode::Clamp, TextureWrapMode::Repeat}) {
-        auto halves = Grey(32, 4, [](int x, int) { return x < 16 ? 255 : 0; }, wrap);
+        auto halves = Grey(
+            32, 4, [](int x, int) { return x < 16 ? 255 : 0; }, wrap);
         auto out = Pass(halves, 1.5f, kHorizontal);
         if (wrap == TextureWrapMode::Clamp) {
             EXPECT_EQ(Level(*out, 0, 1), 255);

@@ -56,6 +56,10 @@ TEST_F(TextureTest, RawBytesThatDoNotMakeThePictureAreRefused) {
         EXPECT_FALSE(Texture2D::FromPixels(c.width, c.height, Bytes(c.bytes, 7))) << c.width << "x" << c.height;
         EXPECT_TRUE(Logged("RGBA picture"));
     }
+    Texture2D huge(Texture2D::kMaxSide + 1, 2);
+    EXPECT_EQ(huge.width(), 0);
+    EXPECT_TRUE(huge.pixels().empty());
+    EXPECT_TRUE(Logged("beyond the size limit"));
 }
 
 TEST_F(TextureTest, EditsReachTheDeviceOnlyOnApply) {
@@ -116,6 +120,7 @@ TEST_F(TextureTest, TexturesLoadAsAssetsFromTheTexturesFolder) {
     ASSERT_TRUE(four);
     EXPECT_EQ(four->name, "Four");
     EXPECT_EQ(four->pixels(), kFourColours);
+    EXPECT_EQ(Assets::Load<Texture>("Four"), four) << "one picture whichever type asks";
     EXPECT_EQ(Assets::Load<Texture2D>("Missing"), nullptr);
     EXPECT_THROW(Assets::Load<Texture2D>("Broken"), AssetError);
     EXPECT_THROW(Assets::Load<Texture2D>("../Secret"), AssetError);
