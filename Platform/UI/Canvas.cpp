@@ -70,9 +70,21 @@ Rect Canvas::rect() const {
 void Canvas::ApplyTransform() {
     if (!isRootCanvas()) return;
     Transform& t = transform();
-    t.SetPosition(Vector3(Pivot() * Screen::size(), 0.0f));
+    const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3(1.0f);
+    const bool scalable = parentScale.x != 0.0f && parentScale.y != 0.0f && parentScale.z != 0.0f;
+    t.SetLocalScale(Vector3(scaleFactor()) / (scalable ? parentScale : Vector3(1.0f)));
     t.SetRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    t.SetLocalScale(Vector3(scaleFactor()));
+    t.SetPosition(Vector3(Pivot() * Screen::size(), 0.0f));
+    placedVersion_ = t.version();
+}
+
+// An overlay ignores the objects it hangs under: a canvas inside a moving object stays put.
+void Canvas::KeepOnScreen() {
+    if (transform().version() != placedVersion_) ApplyTransform();
+}
+
+void Canvas::KeepAllOnScreen() {
+    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) canvas->KeepOnScreen();
 }
 
 void Canvas::Awake() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Core/Behaviour.h"
 #include "Core/Math.h"
 #include "UI/Rect.h"
@@ -34,6 +36,9 @@ public:
     Rect rect() const;
     // Puts the canvas over the screen; the engine calls it whenever the screen or the scale changes.
     void ApplyTransform();
+    // Puts the canvas back over the screen when it or a parent moved since it was placed.
+    void KeepOnScreen();
+    static void KeepAllOnScreen();
 
     void Awake() override;
 
@@ -47,6 +52,7 @@ private:
     Vector2 referenceResolution_{0.0f};
     float matchWidthOrHeight_ = 0.0f;
     float scaleFactor_ = 1.0f;
+    uint64_t placedVersion_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "Core/Behaviour.h"
 #include "Core/Guard.h"
 #include "Core/Log.h"
+#include "UI/Canvas.h"
 #include "UI/IDragHandler.h"
 #include "UI/IEndDragHandler.h"
 #include "UI/IPointerClickHandler.h"
@@ -102,6 +103,7 @@ void EventSystem::OnInput() {
     // Events queued by the handlers themselves wait for the next frame.
     std::vector<Queued> events;
     events.swap(queue_);
+    Canvas::KeepAllOnScreen();
     for (const Queued& e : events) {
         switch (e.kind) {
             case Kind::Down:

@@ -2,6 +2,7 @@
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
+#include "UI/Canvas.h"
 #include "UI/EventSystem.h"
 #include "UI/RectTransform.h"
 
@@ -13,6 +14,7 @@ std::optional<Vector2> UI::ScreenCentreOf(const GameObject& object) {
         Debug::LogError("The object " + object.name + " has no RectTransform: it is not on the screen");
         return std::nullopt;
     }
+    if (Canvas* canvas = Canvas::RootOf(object.transform())) canvas->KeepOnScreen();
     return Vector2(rect->transform().TransformPoint(Vector3(rect->rect().center(), 0.0f)));
 }
 

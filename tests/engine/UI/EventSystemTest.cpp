@@ -273,5 +273,21 @@ TEST_F(EventSystemTest, ScriptedClicksPressTheCentreOfTheObjectsRectangleInTheNe
     EXPECT_TRUE(Logged("Bare has no RectTransform"));
 }
 
+TEST_F(EventSystemTest, ACanvasInsideAMovingObjectStaysOverTheScreen) {
+    GameObject* player = GameObject::Create("Player");
+    Canvas& canvas = MakeCanvas();
+    canvas.transform().SetParent(&player->transform());
+    GameObject& box = MakeBox("A", canvas.transform(), {100, 0});
+    Listen(box);
+
+    player->transform().SetPosition({3, -20, 7});
+    player->transform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(UI::ScreenCentreOf(box), kCentre + Vector2(100, 0));
+    player->transform().Translate({500, 0, 0});
+    Tap(kCentre + Vector2(100, 0));
+    Step();
+    EXPECT_EQ(journal.at(1), "A.Down");
+}
+
 }  // namespace
 }  // namespace engine::testing
