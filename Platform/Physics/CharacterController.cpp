@@ -45,7 +45,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 }
 
 // Blocked by something too steep, it tries once more from `stepOffset` higher and keeps that
-// only if it comes down on a walkable floor farther along than the plain try got.
+// only if it comes down farther along on a walkable floor no higher than `stepOffset`.
 Vector3 CharacterController::MoveAcross(SlideSolver& solver, const Vector3& from, const Vector3& motion,
                                         CollisionFlags& flags) const {
     using Phase = SlideSolver::Phase;
@@ -62,7 +62,8 @@ Vector3 CharacterController::MoveAcross(SlideSolver& solver, const Vector3& from
     const auto down = solver.Slide(over.end, Vector3(0.0f, -(rise + skinWidth_), 0.0f), Phase::Down);
     const Vector3 heading = glm::normalize(motion);
     const bool fartherAlong = glm::dot(down.end - from, heading) > glm::dot(plain.end - from, heading) + kMinProgress;
-    if (!down.landed || down.steepBelow || !fartherAlong) return keepPlain();
+    const bool lowEnough = down.support - (from.y + solver.footOffset()) <= stepOffset_ + kMinProgress;
+    if (!down.landed || down.steepBelow || !fartherAlong || !lowEnough) return keepPlain();
     flags |= over.flags | down.flags;
     return down.end;
 }

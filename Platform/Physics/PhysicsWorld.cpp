@@ -178,15 +178,10 @@ void PhysicsWorld::OnFixedStep(float) {
     pairs_ = std::move(found);
     pairKeys_ = std::move(foundKeys);
     for (const Pair& pair : exited) TellBoth(pair, Contact::Exit);
-    for (const Pair& pair : entered) {
-        if (StillTouching(pair)) TellBoth(pair, Contact::Enter);
-    }
-    for (const Pair& pair : stayed) {
-        if (StillTouching(pair)) TellBoth(pair, Contact::Stay);
-    }
+    for (const Pair& pair : entered) TellBoth(pair, Contact::Enter);
+    for (const Pair& pair : stayed) TellBoth(pair, Contact::Stay);
 }
 
-// A callback earlier in the step may have ended the contact (and sent its exit already).
 bool PhysicsWorld::StillTouching(const Pair& pair) const {
     const Collider* first = pair.first.TryGet();
     const Collider* second = pair.second.TryGet();
@@ -194,13 +189,16 @@ bool PhysicsWorld::StillTouching(const Pair& pair) const {
            pairKeys_.count(pair.key);
 }
 
+// Each side hears it unless a callback before it ended the contact (which sent the exit).
 void PhysicsWorld::TellBoth(const Pair& pair, Contact contact) {
-    Collider* first = pair.first.TryGet();
-    Collider* second = pair.second.TryGet();
-    if (first && second) Tell(*second, *first, contact);
-    first = pair.first.TryGet();
-    second = pair.second.TryGet();
-    if (first && second) Tell(*first, *second, contact);
+    for (int side = 0; side < 2; ++side) {
+        if (contact != Contact::Exit && !StillTouching(pair)) return;
+        Collider* first = pair.first.TryGet();
+        Collider* second = pair.second.TryGet();
+        if (!first || !second) return;
+        if (side == 0) Tell(*second, *first, contact);
+        if (side == 1) Tell(*first, *second, contact);
+    }
 }
 
 // Calls the contact's callback on every live behaviour of `self`'s object, with `other`.

@@ -81,7 +81,7 @@ private:
     bool StillTouching(const Pair& pair) const;
     static bool SameBody(const Entry& mover, const Entry& other);
     static void Tell(Collider& self, Collider& other, Contact contact);
-    static void TellBoth(const Pair& pair, Contact contact);
+    void TellBoth(const Pair& pair, Contact contact);
 
     std::vector<Entry> entries_;
     std::vector<int> freeSlots_;

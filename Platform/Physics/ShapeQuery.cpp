@@ -179,6 +179,8 @@ std::optional<ShapeQuery::Contact> ShapeQuery::CapsuleCapsule(const WorldShape& 
     Contact contact;
     contact.depth = reach - distance;
     if (distance > 1e-6f) contact.normal = apart / distance;
+    contact.surface = contact.normal;
+    contact.point = onOther + contact.normal * other.radius;
     return contact;
 }
 
@@ -191,13 +193,28 @@ std::optional<ShapeQuery::Contact> ShapeQuery::CapsuleBox(const WorldShape& caps
     if (closest.distanceSquared <= 1e-12f) {
         Contact deep = DeepInBox(p, d, box.extents, radius);
         deep.normal = box.DirectionToWorld(deep.normal);
+        deep.surface = deep.normal;
+        deep.point = box.center + box.axes * closest.onBox;
         return deep;
     }
     const float distance = std::sqrt(closest.distanceSquared);
     Contact contact;
     contact.depth = radius - distance;
     contact.normal = box.DirectionToWorld((closest.onSegment - closest.onBox) / distance);
+    contact.surface = UppermostFace(box, closest.onBox);
+    contact.point = box.center + box.axes * closest.onBox;
     return contact;
+}
+
+Vector3 ShapeQuery::UppermostFace(const WorldShape& box, const Vector3& onBox) {
+    Vector3 best(0.0f);
+    best.y = -INFINITY;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(onBox[i]) < box.extents[i] - 1e-5f) continue;
+        const Vector3 face = box.axes[i] * (onBox[i] > 0.0f ? 1.0f : -1.0f);
+        if (face.y > best.y) best = face;
+    }
+    return best;
 }
 
 // The segment's core is inside the box: leave through the face that needs the least travel.

@@ -16,6 +16,11 @@ public:
         Vector3 normal{0.0f, 1.0f, 0.0f};
         // Distance along `normal` that separates them.
         float depth = 0.0f;
+        // The other shape's surface at the contact; on a box's edge or corner, the most upward
+        // of the faces that meet there.
+        Vector3 surface{0.0f, 1.0f, 0.0f};
+        // Where the capsule touches the other shape, on that shape.
+        Vector3 point{0.0f};
     };
     struct RayHit {
         float distance = 0.0f;
@@ -45,6 +50,7 @@ private:
     static bool CapsuleBoxOverlap(const WorldShape& capsule, const WorldShape& box);
     static std::optional<Contact> CapsuleCapsule(const WorldShape& capsule, const WorldShape& other);
     static std::optional<Contact> CapsuleBox(const WorldShape& capsule, const WorldShape& box);
+    static Vector3 UppermostFace(const WorldShape& box, const Vector3& onBox);
     static Contact DeepInBox(const Vector3& p, const Vector3& d, const Vector3& extents, float radius);
     static std::optional<RayHit> RayBox(const Vector3& origin, const Vector3& direction, const WorldShape& box);
     static std::optional<RayHit> RayCapsule(const Vector3& origin, const Vector3& direction, const WorldShape& capsule);

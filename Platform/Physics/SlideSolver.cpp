@@ -67,21 +67,27 @@ void SlideSolver::Resolve(Vector3& centre, Phase phase, Result& result) const {
         for (const WorldShape& obstacle : obstacles_) {
             const auto contact = ShapeQuery::Penetration(CapsuleAt(centre), obstacle);
             if (!contact || contact->depth <= kTolerance) continue;
-            centre += Push(contact->normal, contact->depth, phase, result);
+            centre += Push(*contact, phase, result);
             pushed = true;
         }
         if (!pushed) return;
     }
 }
 
-Vector3 SlideSolver::Push(const Vector3& normal, float depth, Phase phase, Result& result) const {
+Vector3 SlideSolver::Push(const ShapeQuery::Contact& contact, Phase phase, Result& result) const {
+    const Vector3& normal = contact.normal;
+    const float depth = contact.depth;
     const bool below = normal.y > kFloorNormalY;
     const bool walkable = normal.y >= minWalkableNormalY_;
+    const bool standing = below && (walkable || contact.surface.y >= minWalkableNormalY_);
     result.flags |= below ? CollisionFlags::Below
                           : (normal.y < -kFloorNormalY ? CollisionFlags::Above : CollisionFlags::Sides);
-    if (below && walkable) result.landed = true;
-    if (below && !walkable) result.steepBelow = true;
-    if (phase == Phase::Down && below && walkable) return Vector3(0.0f, depth / normal.y, 0.0f);
+    if (standing) {
+        result.landed = true;
+        result.support = std::max(result.support, contact.point.y);
+    }
+    if (below && !standing) result.steepBelow = true;
+    if (phase == Phase::Down && standing) return Vector3(0.0f, depth / normal.y, 0.0f);
     const Vector3 across(normal.x, 0.0f, normal.z);
     const float across2 = glm::dot(across, across);
     if (phase == Phase::Across && !walkable && normal.y > -kFloorNormalY && across2 > 0.04f) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "Core/Math.h"
 #include "Physics/CharacterController.h"
+#include "Physics/ShapeQuery.h"
 #include "Physics/WorldShape.h"
 
 namespace engine {
@@ -13,7 +15,8 @@ class PhysicsWorld;
 // Moves a character's capsule through the solid colliders in short steps, pushing it out of
 // whatever it entered after each one. How a push works depends on the direction of travel:
 // going across, a floor or walkable slope lifts the capsule and anything steeper stops it
-// sideways; coming down, a walkable floor lifts it straight up, so it stands without sliding.
+// sideways; coming down onto a walkable surface (or the edge of one) lifts it straight up, so it
+// stands without sliding, while anything steeper lets it slide off.
 class SlideSolver {
 public:
     enum class Phase { Across, Up, Down };
@@ -25,6 +28,8 @@ public:
         // Touched a walkable floor, or something below too steep to stand on.
         bool landed = false;
         bool steepBelow = false;
+        // The highest point of anything the capsule stood on.
+        float support = -INFINITY;
     };
 
     // `capsule` is the mover's shape where it stands; the solver keeps `skin` away from obstacles.
@@ -32,11 +37,13 @@ public:
                 float slopeLimitDegrees);
 
     Result Slide(const Vector3& centre, const Vector3& motion, Phase phase);
+    // From the capsule's centre down to the floor it stands on.
+    float footOffset() const { return lowEnd_.y - radius_; }
 
 private:
     void Gather(const Vector3& from, const Vector3& to);
     void Resolve(Vector3& centre, Phase phase, Result& result) const;
-    Vector3 Push(const Vector3& normal, float depth, Phase phase, Result& result) const;
+    Vector3 Push(const ShapeQuery::Contact& contact, Phase phase, Result& result) const;
     WorldShape CapsuleAt(const Vector3& centre) const;
 
     PhysicsWorld& world_;
