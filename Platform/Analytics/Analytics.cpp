@@ -1,0 +1,170 @@
+#include "Analytics/Analytics.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <cstdio>
+#include <mutex>
+
+#include "Core/Engine.h"
+#include "Core/Json.h"
+#include "Core/Log.h"
+#include "Core/Statics.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxNameLength = 40;
+constexpr const char* kNameRule = "letters, digits and underscores, starting with a letter, at most 40 characters";
+
+struct AnalyticsState {
+    std::mutex mutex;
+    DependencyStatus status = DependencyStatus::Available;
+    std::vector<std::shared_ptr<DependencyCheck>> pending;
+    std::shared_ptr<AnalyticsApp> app;
+    std::vector<AnalyticsRecord> logged;
+    std::string filePath;
+    bool writeFailed = false;
+};
+
+AnalyticsState& State() {
+    static AnalyticsState state;
+    return state;
+}
+
+std::string Quoted(std::string_view text) {
+    return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string UtcNow() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char full[48];
+    std::snprintf(full, sizeof full, "%.*s.%03dZ", int(length), text, int(millis));
+    return full;
+}
+
+std::string JsonLine(const AnalyticsRecord& record) {
+    Json params = Json::object();
+    for (const AnalyticsParameter& p : record.parameters) params[p.name()] = p.ValueAsJson();
+    const Json line = {{"name", record.name}, {"params", std::move(params)}, {"time", record.time}};
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Called with the state locked.
+void WriteLine(AnalyticsState& s, const std::string& line) {
+    if (s.filePath.empty()) s.filePath = (std::filesystem::path(Engine::dataFolder()) / "analytics.jsonl").string();
+    std::ofstream out(s.filePath, std::ios::app | std::ios::binary);
+    out << line << '\n';
+    out.flush();
+    if (out || s.writeFailed) return;
+    s.writeFailed = true;
+    Debug::LogError("Analytics: cannot write " + s.filePath + "; events are kept in memory only");
+}
+
+}  // namespace
+
+ENGINE_STATIC_RESET([] { Analytics::Reset(); });
+
+std::shared_ptr<DependencyCheck> Analytics::CheckAndFixDependenciesAsync() {
+    auto check = std::make_shared<DependencyCheck>();
+    std::lock_guard lock(State().mutex);
+    State().pending.push_back(check);
+    return check;
+}
+
+std::shared_ptr<AnalyticsApp> Analytics::DefaultApp() {
+    std::shared_ptr<AnalyticsApp> app;
+    {
+        std::lock_guard lock(State().mutex);
+        app = State().app;
+    }
+    if (!app) Debug::LogWarning("Analytics: the default app exists once a dependency check has found it available");
+    return app;
+}
+
+void Analytics::LogEvent(std::string_view name) { LogEvent(name, std::vector<Parameter>{}); }
+
+void Analytics::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
+    if (!IsValidName(name)) {
+        Debug::LogWarning("Analytics: event " + Quoted(name) + " dropped: an event name has " + kNameRule);
+        return;
+    }
+    AnalyticsRecord record{std::string(name), {}, UtcNow()};
+    for (const Parameter& p : parameters) {
+        if (!IsValidName(p.name())) {
+            Debug::LogWarning("Analytics: parameter " + Quoted(p.name()) + " of event " + record.name +
+                              " dropped: a parameter name has " + kNameRule);
+            continue;
+        }
+        if (record.Find(p.name())) {
+            Debug::LogWarning("Analytics: repeated parameter " + p.name() + " of event " + record.name + " dropped");
+            continue;
+        }
+        record.parameters.push_back(p);
+    }
+    Append(std::move(record));
+}
+
+void Analytics::Append(AnalyticsRecord record) {
+    const std::string line = JsonLine(record);
+    AnalyticsState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.logged.push_back(std::move(record));
+    WriteLine(s, line);
+}
+
+std::vector<AnalyticsRecord> Analytics::Logged() {
+    std::lock_guard lock(State().mutex);
+    return State().logged;
+}
+
+void Analytics::SetDependencyStatus(DependencyStatus status) {
+    std::lock_guard lock(State().mutex);
+    State().status = status;
+}
+
+bool Analytics::IsValidName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameLength || !IsLetter(name.front())) return false;
+    for (char c : name) {
+        if (!IsLetter(c) && !IsDigit(c) && c != '_') return false;
+    }
+    return true;
+}
+
+void Analytics::Pump() {
+    std::vector<std::shared_ptr<DependencyCheck>> due;
+    DependencyStatus status;
+    {
+        AnalyticsState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (s.pending.empty()) return;
+        due.swap(s.pending);
+        status = s.status;
+        if (status == DependencyStatus::Available && !s.app) s.app = std::make_shared<AnalyticsApp>("default");
+    }
+    for (const auto& check : due) check->Complete(status);
+}
+
+void Analytics::Reset() {
+    AnalyticsState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.status = DependencyStatus::Available;
+    s.pending.clear();
+    s.app.reset();
+    s.logged.clear();
+    s.filePath.clear();
+    s.writeFailed = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "Analytics/AnalyticsSystem.h"
+
+#include "Analytics/Analytics.h"
+
+namespace engine {
+
+ENGINE_REGISTER_SYSTEM(AnalyticsSystem, 850);
+
+void AnalyticsSystem::OnAfterRoutines() { Analytics::Pump(); }
+
+}  // namespace engine
