@@ -45,28 +45,31 @@ std::vector<Resampler::KernelTap> GaussianBlurShader::Kernel(float step) {
 void GaussianBlurShader::Draw(const Texture& source, RenderTexture& destination, const Material& material) const {
     const float size = material.GetFloat(kBlurSize);
     const Vector4 direction = material.GetVector(kDirection);
-    const float columnStep = direction.x * size;
+    const bool finite = std::isfinite(size) && std::isfinite(direction.x) && std::isfinite(direction.y);
+    const float columnStep = finite ? direction.x * size : 0.0f;
     // Storage rows run top to bottom, against the direction's y.
-    const float rowStep = -direction.y * size;
-    const FilterMode filter = source.filterMode;
-    const TextureWrapMode wrap = source.wrapMode;
-    const int w = destination.width();
-    const int h = destination.height();
-    Resampler::Image image = Resampler::Blank(w, h);
+    const float rowStep = finite ? -direction.y * size : 0.0f;
+    Resampler::Image image = Resampler::Blank(destination.width(), destination.height());
     if (columnStep == 0.0f || rowStep == 0.0f) {
-        const Resampler::Axis columns = Resampler::BuildAxis(source.width(), w, Kernel(columnStep), filter, wrap);
-        const Resampler::Axis rows = Resampler::BuildAxis(source.height(), h, Kernel(rowStep), filter, wrap);
-        Resampler::Accumulate(source, columns, rows, 1.0f, image);
+        AddTaps(source, destination, Kernel(columnStep), Kernel(rowStep), 1.0f, image);
     } else {
         for (int k = -kRadius; k <= kRadius; ++k) {
-            const Resampler::KernelTap column[] = {{static_cast<float>(k) * columnStep, 1.0f}};
-            const Resampler::KernelTap row[] = {{static_cast<float>(k) * rowStep, 1.0f}};
-            const Resampler::Axis columns = Resampler::BuildAxis(source.width(), w, column, filter, wrap);
-            const Resampler::Axis rows = Resampler::BuildAxis(source.height(), h, row, filter, wrap);
-            Resampler::Accumulate(source, columns, rows, Weights()[k + kRadius], image);
+            const std::vector<Resampler::KernelTap> column = {{static_cast<float>(k) * columnStep, 1.0f}};
+            const std::vector<Resampler::KernelTap> row = {{static_cast<float>(k) * rowStep, 1.0f}};
+            AddTaps(source, destination, column, row, Weights()[k + kRadius], image);
         }
     }
     Resampler::Store(image, destination);
+}
+
+void GaussianBlurShader::AddTaps(const Texture& source, const RenderTexture& destination,
+                                 const std::vector<Resampler::KernelTap>& column,
+                                 const std::vector<Resampler::KernelTap>& row, float weight, Resampler::Image& image) {
+    const auto columns =
+        Resampler::BuildAxis(source.width(), destination.width(), column, source.filterMode, source.wrapMode);
+    const auto rows =
+        Resampler::BuildAxis(source.height(), destination.height(), row, source.filterMode, source.wrapMode);
+    Resampler::Accumulate(source, columns, rows, weight, image);
 }
 
 }  // namespace engine

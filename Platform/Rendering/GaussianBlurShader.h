@@ -11,7 +11,7 @@ namespace engine {
 // (x, y; (1, 0) is horizontal, (0, 1) vertical), "_BlurSize" source texels apart, weighted by a
 // Gaussian of 1.5 taps' deviation and normalised to a sum of 1. Taps between texels are sampled
 // with the source's filter mode; taps past an edge follow its wrap mode (clamped: the edge texel).
-// A blur size or direction of zero copies the source.
+// A blur size or direction of zero, or one that is not finite, copies the source.
 class GaussianBlurShader : public Shader {
 public:
     static constexpr const char* kName = "Hidden/GaussianBlur";
@@ -27,6 +27,10 @@ public:
 
 private:
     static std::vector<Resampler::KernelTap> Kernel(float step);
+    // Adds `weight` times the source sampled through one column kernel and one row kernel.
+    static void AddTaps(const Texture& source, const RenderTexture& destination,
+                        const std::vector<Resampler::KernelTap>& column, const std::vector<Resampler::KernelTap>& row,
+                        float weight, Resampler::Image& image);
 };
 
 }  // namespace engine

@@ -16,6 +16,13 @@ int Address(int index, int size, TextureWrapMode wrap) {
     return std::clamp(index, 0, size - 1);
 }
 
+// A far-off tap reads what it would read one texel outside (clamped) or one period away (repeated),
+// which keeps every index within int.
+double Bounded(double at, int size, TextureWrapMode wrap) {
+    if (wrap == TextureWrapMode::Repeat) return std::fmod(at, static_cast<double>(size));
+    return std::clamp(at, -1.0, static_cast<double>(size));
+}
+
 void AddTap(std::vector<Resampler::AxisTap>& taps, std::size_t first, int index, float weight) {
     if (weight == 0.0f) return;
     for (std::size_t i = first; i < taps.size(); ++i) {
@@ -38,7 +45,7 @@ Resampler::Axis Resampler::BuildAxis(int sourceSize, int destinationSize, std::s
         const std::size_t first = axis.taps.size();
         const double centre = (d + 0.5) * scale - 0.5;
         for (const KernelTap& tap : kernel) {
-            const double at = centre + tap.offset;
+            const double at = Bounded(centre + tap.offset, sourceSize, wrap);
             if (filter == FilterMode::Point) {
                 AddTap(axis.taps, first, Address(static_cast<int>(std::floor(at + 0.5)), sourceSize, wrap), tap.weight);
                 continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 #include "EngineTest.h"
@@ -110,12 +111,18 @@ TEST_F(GaussianBlurShaderTest, TapsPastAnEdgeReadTheEdgeTexelWhenClamped) {
             EXPECT_EQ(Level(*out, 0, 1) + Level(*out, 31, 1), 255);
         }
     }
+    auto halves = Grey(32, 4, [](int x, int) { return x < 16 ? 255 : 0; });
+    auto far = Pass(halves, 1e30f, kHorizontal);
+    const float centre = GaussianBlurShader::Weights()[GaussianBlurShader::kRadius];
+    EXPECT_NEAR(Level(*far, 20, 1), 255.0f * (1.0f - centre) / 2.0f, 0.51f) << "far taps read the edge texels";
 }
 
 TEST_F(GaussianBlurShaderTest, ZeroSizeOrDirectionCopiesTheSource) {
     auto noise = Grey(9, 7, [](int x, int y) { return (x * 37 + y * 91) % 256; });
-    for (auto [size, direction] : {std::pair{0.0f, kHorizontal}, std::pair{2.0f, Vector4(0.0f)}})
-        EXPECT_EQ(Pass(noise, size, direction)->pixels(), noise->pixels());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (auto [size, direction] : {std::pair{0.0f, kHorizontal}, std::pair{2.0f, Vector4(0.0f)},
+                                   std::pair{nan, kHorizontal}, std::pair{1.0f, Vector4(nan, 1, 0, 0)}})
+        EXPECT_EQ(Pass(noise, size, direction)->pixels(), noise->pixels()) << size;
 }
 
 TEST_F(GaussianBlurShaderTest, ADiagonalDirectionSpreadsAlongTheDiagonal) {
