@@ -15,9 +15,12 @@ bool FailsToLoad(AdOutcome outcome) {
 
 AdErrorInfo LoadError(AdOutcome outcome) {
     switch (outcome) {
-        case AdOutcome::NetworkError: return {AdErrorCode::NetworkError, "The ad network could not be reached"};
-        case AdOutcome::Timeout: return {AdErrorCode::Timeout, "The ad network did not answer in time"};
-        default: break;
+        case AdOutcome::NetworkError:
+            return {AdErrorCode::NetworkError, "The ad network could not be reached"};
+        case AdOutcome::Timeout:
+            return {AdErrorCode::Timeout, "The ad network did not answer in time"};
+        default:
+            break;
     }
     return {AdErrorCode::NoFill, "No fill"};
 }
@@ -29,7 +32,7 @@ AdUnit::AdUnit(AdFormat format, std::string id) : format_(format), id_(std::move
 void AdUnit::Load(double now, std::deque<AdOutcome>& script, const AdNetworkSettings& settings) {
     if (state_ == State::Loading) return;
     if (state_ == State::Ready) {
-        MainThread::Post([format = format_, id = id_, info = loadedInfo_] { AdSdk::EventsOf(format).loaded.Invoke(id, info); });
+        PostLoaded();
         return;
     }
     outcome_ = settings.defaultOutcome;
@@ -82,7 +85,7 @@ void AdUnit::CompleteLoad(const AdNetworkSettings& settings) {
     }
     state_ = State::Ready;
     loadedInfo_ = {id_, std::string(AdFormatName(format_)), settings.networkName, settings.revenue};
-    MainThread::Post([format = format_, id = id_, info = loadedInfo_] { AdSdk::EventsOf(format).loaded.Invoke(id, info); });
+    PostLoaded();
 }
 
 void AdUnit::Hide(const AdNetworkSettings& settings) {
@@ -92,7 +95,13 @@ void AdUnit::Hide(const AdNetworkSettings& settings) {
             AdSdk::rewarded.rewardReceived.Invoke(id, reward, info);
         });
     }
-    MainThread::Post([format = format_, id = id_, info = shownInfo_] { AdSdk::EventsOf(format).hidden.Invoke(id, info); });
+    MainThread::Post(
+        [format = format_, id = id_, info = shownInfo_] { AdSdk::EventsOf(format).hidden.Invoke(id, info); });
+}
+
+void AdUnit::PostLoaded() const {
+    MainThread::Post(
+        [format = format_, id = id_, info = loadedInfo_] { AdSdk::EventsOf(format).loaded.Invoke(id, info); });
 }
 
 void AdUnit::PostDisplayFailed(AdErrorInfo error, AdInfo info) const {

@@ -34,6 +34,7 @@ private:
 
     void CompleteLoad(const AdNetworkSettings& settings);
     void Hide(const AdNetworkSettings& settings);
+    void PostLoaded() const;
     void PostDisplayFailed(AdErrorInfo error, AdInfo info) const;
     AdInfo UnfilledInfo() const;
 

@@ -1,10 +1,10 @@
 #include "Analytics/Analytics.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <mutex>
 
 #include "Core/Engine.h"

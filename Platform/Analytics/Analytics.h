@@ -33,7 +33,7 @@ public:
 
     static void LogEvent(std::string_view name);
     template <class V>
-        requires std::constructible_from<Parameter, std::string, V>
+    requires std::constructible_from<Parameter, std::string, V>
     static void LogEvent(std::string_view name, std::string parameterName, V&& value) {
         LogEvent(name, std::vector<Parameter>{Parameter(std::move(parameterName), std::forward<V>(value))});
     }

@@ -19,8 +19,8 @@ public:
     AnalyticsParameter(std::string name, std::string_view value) : name_(std::move(name)), value_(std::string(value)) {}
     AnalyticsParameter(std::string name, const char* value) : name_(std::move(name)), value_(std::string(value)) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    AnalyticsParameter(std::string name, T value) : name_(std::move(name)), value_(int64_t(value)) {}
+    requires(!std::same_as<T, bool>) AnalyticsParameter(std::string name, T value)
+        : name_(std::move(name)), value_(int64_t(value)) {}
     template <std::floating_point T>
     AnalyticsParameter(std::string name, T value) : name_(std::move(name)), value_(double(value)) {}
 

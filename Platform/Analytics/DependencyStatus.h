@@ -9,11 +9,16 @@ enum class DependencyStatus { Available, Missing, UpdateRequired, Disabled, Fail
 
 constexpr std::string_view DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::Missing: return "Missing";
-        case DependencyStatus::UpdateRequired: return "UpdateRequired";
-        case DependencyStatus::Disabled: return "Disabled";
-        case DependencyStatus::Failed: break;
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::Missing:
+            return "Missing";
+        case DependencyStatus::UpdateRequired:
+            return "UpdateRequired";
+        case DependencyStatus::Disabled:
+            return "Disabled";
+        case DependencyStatus::Failed:
+            break;
     }
     return "Failed";
 }

@@ -32,9 +32,8 @@ protected:
     }
 
     void Listen(AdUnitEvents& events, const std::string& tag) {
-        events.loaded.AddListener([=, this](const std::string& u, const AdInfo& i) {
-            Note(tag + " loaded " + u + " " + i.networkName);
-        });
+        events.loaded.AddListener(
+            [=, this](const std::string& u, const AdInfo& i) { Note(tag + " loaded " + u + " " + i.networkName); });
         events.loadFailed.AddListener([=, this](const std::string& u, const AdErrorInfo& e) {
             Note(tag + " load failed " + u + " " + CodeText(e.code));
         });
@@ -79,7 +78,8 @@ TEST_F(AdSdkTest, ScriptedNoFillTwiceThenAnAdReportsEachLoadAfterTheLatency) {
     AdSdk::settings().loadSeconds = 0.5;
     Start();
     AdSdk::Script(kUnit, {AdOutcome::NoFill, AdOutcome::NoFill, AdOutcome::Fill});
-    AdSdk::interstitial.loadFailed.AddListener([](const std::string& u, const AdErrorInfo&) { AdSdk::LoadInterstitial(u); });
+    AdSdk::interstitial.loadFailed.AddListener(
+        [](const std::string& u, const AdErrorInfo&) { AdSdk::LoadInterstitial(u); });
     const double loadedAt = Time::realtimeAsDouble();
     AdSdk::LoadInterstitial(kUnit);
     StepSeconds(2.0);
@@ -156,15 +156,21 @@ TEST_P(AdShowTest, ShownAdsAreDisplayedThenHiddenAfterTheDisplayTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, AdShowTest,
-    ::testing::Values(
-        ShowCase{"Interstitial", AdFormat::Interstitial, AdOutcome::Fill,
-                 {"inter displayed " + kUnit, "inter revenue " + kUnit + " @worker", "inter hidden " + kUnit}},
-        ShowCase{"Rewarded", AdFormat::Rewarded, AdOutcome::Fill,
-                 {"rewarded displayed " + kUnit, "rewarded revenue " + kUnit + " @worker",
-                  "rewarded reward " + kUnit + " coins 5", "rewarded hidden " + kUnit}},
-        ShowCase{"SkippedRewarded", AdFormat::Rewarded, AdOutcome::Skipped,
-                 {"rewarded displayed " + kUnit, "rewarded revenue " + kUnit + " @worker",
-                  "rewarded hidden " + kUnit}}),
+    ::testing::Values(ShowCase{"Interstitial",
+                               AdFormat::Interstitial,
+                               AdOutcome::Fill,
+                               {"inter displayed " + kUnit, "inter revenue " + kUnit + " @worker",
+                                "inter hidden " + kUnit}},
+                      ShowCase{"Rewarded",
+                               AdFormat::Rewarded,
+                               AdOutcome::Fill,
+                               {"rewarded displayed " + kUnit, "rewarded revenue " + kUnit + " @worker",
+                                "rewarded reward " + kUnit + " coins 5", "rewarded hidden " + kUnit}},
+                      ShowCase{"SkippedRewarded",
+                               AdFormat::Rewarded,
+                               AdOutcome::Skipped,
+                               {"rewarded displayed " + kUnit, "rewarded revenue " + kUnit + " @worker",
+                                "rewarded hidden " + kUnit}}),
     [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AdSdkTest, TheAdInformationNamesTheNetworkUnitFormatAndRevenue) {

@@ -35,7 +35,8 @@ bool IsUtcTime(const std::string& text) {
 
 int CountLogged(LogType type, const std::string& text) {
     int count = 0;
-    for (const LogLine& line : Debug::Captured()) count += line.type == type && line.text.find(text) != std::string::npos;
+    for (const LogLine& line : Debug::Captured())
+        count += line.type == type && line.text.find(text) != std::string::npos;
     return count;
 }
 
@@ -133,9 +134,9 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesWithEachParameterType) {
 TEST_F(AnalyticsTest, BadNamesAreDroppedWithAWarning) {
     const std::string forty(40, 'a');
     const std::vector<std::pair<std::string, bool>> names = {
-        {"a", true},         {"ad_rewarded_complete", true}, {"Level2_end", true}, {forty, true},
-        {"", false},         {"1st_level", false},           {"_private", false},  {"Current Level", false},
-        {"reason:", false},  {forty + "a", false},           {"caf\xC3\xA9", false}, {"new\nline", false},
+        {"a", true},        {"ad_rewarded_complete", true}, {"Level2_end", true},   {forty, true},
+        {"", false},        {"1st_level", false},           {"_private", false},    {"Current Level", false},
+        {"reason:", false}, {forty + "a", false},           {"caf\xC3\xA9", false}, {"new\nline", false},
     };
     for (const auto& [name, valid] : names) {
         SCOPED_TRACE(name);
