@@ -5,9 +5,11 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <typeinfo>
 
 #include "Core/Application.h"
 #include "Core/Asset.h"
+#include "Core/Guard.h"
 #include "Core/LayerMask.h"
 #include "Core/Log.h"
 #include "Core/MainThread.h"
@@ -36,9 +38,13 @@ EngineState& State() {
 
 constexpr double kFixedStep = 0.02;
 
+// A system that throws loses that hook for the frame; the others and the frame go on.
 template <class F>
-void ForEachSystem(F&& f) {
-    for (const auto& system : Systems::all()) f(*system);
+void ForEachSystem(const char* hook, F&& f) {
+    for (const auto& system : Systems::all()) {
+        System& s = *system;
+        Guard::Run(typeid(s).name(), hook, [&] { f(s); });
+    }
 }
 
 double NextRealtime(EngineState& s) {
@@ -109,12 +115,12 @@ void Engine::Step() {
     Time::BeginFrame(s.options.frameStep, NextRealtime(s));
 
     Input::BeginFrame(Time::unscaledDeltaTime());
-    ForEachSystem([](System& system) { system.OnInput(); });
+    ForEachSystem("OnInput", [](System& system) { system.OnInput(); });
 
     s.fixedAccumulator += Time::deltaTime();
     while (s.fixedAccumulator + 1e-9 >= kFixedStep) {
         s.fixedAccumulator -= kFixedStep;
-        ForEachSystem([](System& system) { system.OnFixedStep(float(kFixedStep)); });
+        ForEachSystem("OnFixedStep", [](System& system) { system.OnFixedStep(float(kFixedStep)); });
     }
 
     world.RunStarts();
@@ -122,13 +128,13 @@ void Engine::Step() {
 
     world.scheduler().RunWaits();
     MainThread::Drain();
-    ForEachSystem([](System& system) { system.OnAfterRoutines(); });
+    ForEachSystem("OnAfterRoutines", [](System& system) { system.OnAfterRoutines(); });
 
     SceneManager::ProcessLoads();
 
     world.RunLateUpdates();
 
-    ForEachSystem([](System& system) { system.OnRender(); });
+    ForEachSystem("OnRender", [](System& system) { system.OnRender(); });
     world.RunGUI();
     world.scheduler().RunEndOfFrame();
 

@@ -1,11 +1,13 @@
 #include "Core/Log.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 struct LogState {
+    std::mutex mutex;
     bool enabled = true;
     bool toStandardError = true;
     std::FILE* file = nullptr;
@@ -35,6 +37,7 @@ void Debug::LogError(std::string_view text) { Write(LogType::Error, text); }
 
 void Debug::Write(LogType type, std::string_view text) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     if (!s.enabled) return;
     if (s.toStandardError) std::fprintf(stderr, "%s%.*s\n", Prefix(type), int(text.size()), text.data());
     if (s.file) {
@@ -44,34 +47,68 @@ void Debug::Write(LogType type, std::string_view text) {
     if (s.capturing) s.captured.push_back({type, std::string(text)});
 }
 
-bool Debug::logEnabled() { return State().enabled; }
-void Debug::SetLogEnabled(bool enabled) { State().enabled = enabled; }
-void Debug::SetStandardErrorSink(bool on) { State().toStandardError = on; }
+bool Debug::logEnabled() {
+    std::lock_guard lock(State().mutex);
+    return State().enabled;
+}
+
+void Debug::SetLogEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().enabled = enabled;
+}
+
+void Debug::SetStandardErrorSink(bool on) {
+    std::lock_guard lock(State().mutex);
+    State().toStandardError = on;
+}
 
 bool Debug::OpenFileSink(const std::string& path) {
     CloseFileSink();
+    std::lock_guard lock(State().mutex);
     State().file = std::fopen(path.c_str(), "a");
     return State().file != nullptr;
 }
 
 void Debug::CloseFileSink() {
+    std::lock_guard lock(State().mutex);
     if (!State().file) return;
     std::fclose(State().file);
     State().file = nullptr;
 }
 
-void Debug::StartCapture() { State().capturing = true; }
-void Debug::StopCapture() { State().capturing = false; }
-const std::vector<LogLine>& Debug::Captured() { return State().captured; }
-void Debug::ClearCapture() { State().captured.clear(); }
+void Debug::StartCapture() {
+    std::lock_guard lock(State().mutex);
+    State().capturing = true;
+}
+
+void Debug::StopCapture() {
+    std::lock_guard lock(State().mutex);
+    State().capturing = false;
+}
+
+std::vector<LogLine> Debug::Captured() { return CapturedSince(0); }
+
+std::vector<LogLine> Debug::CapturedSince(size_t index) {
+    std::lock_guard lock(State().mutex);
+    const auto& lines = State().captured;
+    if (index >= lines.size()) return {};
+    return std::vector<LogLine>(lines.begin() + std::ptrdiff_t(index), lines.end());
+}
+
+void Debug::ClearCapture() {
+    std::lock_guard lock(State().mutex);
+    State().captured.clear();
+}
 
 bool Debug::CapturedContains(std::string_view text) {
+    std::lock_guard lock(State().mutex);
     const auto& lines = State().captured;
     return std::any_of(lines.begin(), lines.end(),
                        [&](const LogLine& l) { return l.text.find(text) != std::string::npos; });
 }
 
 void Debug::Reset() {
+    std::lock_guard lock(State().mutex);
     State().enabled = true;
     State().captured.clear();
 }

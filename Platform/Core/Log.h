@@ -16,6 +16,7 @@ struct LogLine {
 
 // The engine log. Every line goes to each open sink: standard error, an optional file and an
 // optional in-memory capture that tests read. The global switch silences all of them at once.
+// Any thread may log; lines are written whole.
 class Debug {
 public:
     static void Log(std::string_view text);
@@ -32,7 +33,9 @@ public:
 
     static void StartCapture();
     static void StopCapture();
-    static const std::vector<LogLine>& Captured();
+    // Copies, since service threads may log while the main thread reads.
+    static std::vector<LogLine> Captured();
+    static std::vector<LogLine> CapturedSince(size_t index);
     static bool CapturedContains(std::string_view text);
     static void ClearCapture();
 

@@ -37,8 +37,17 @@ int Refuse(const std::string& message) {
     return kBadInput;
 }
 
+// Headless runs go as fast as they can; the log tells what a window would pace to.
+void ReportFrameRateTarget(int& reported) {
+    if (engine::Application::targetFrameRate == reported) return;
+    reported = engine::Application::targetFrameRate;
+    engine::Debug::Log("Frame-rate target: " + std::to_string(reported));
+}
+
 int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
+    int frameRateTarget = engine::Application::targetFrameRate;
     for (;;) {
+        ReportFrameRateTarget(frameRateTarget);
         if (player) {
             switch (player->BeforeFrame()) {
                 case ScriptPlayer::Status::Running: break;

@@ -87,9 +87,15 @@ std::vector<std::string> SplitScriptLine(const std::string& line, int number, co
     std::string word;
     bool quoted = false;
     bool inWord = false;
+    bool escaped = false;
     for (char ch : line) {
         if (quoted) {
-            if (ch == '"') {
+            if (escaped) {
+                word += ch;
+                escaped = false;
+            } else if (ch == '\\') {
+                escaped = true;
+            } else if (ch == '"') {
                 quoted = false;
             } else {
                 word += ch;

@@ -18,7 +18,7 @@ public:
 };
 
 // A text of timed inputs and checks, one command a line, '#' starting a comment and an
-// argument with blanks written in double quotes. Parsing checks every command and its
+// argument with blanks written in double quotes (inside them, \" is a quote and \\ a backslash). Parsing checks every command and its
 // arguments, so a bad script is refused before the game starts.
 class Script {
 public:

@@ -60,10 +60,10 @@ ScriptPlayer::Outcome ScriptPlayer::Fail(const ScriptCommand& c, const std::stri
 }
 
 bool ScriptPlayer::LogSeen(const std::string& text) {
-    const auto& lines = engine::Debug::Captured();
-    for (size_t i = logCursor_; i < lines.size(); ++i) {
+    const auto lines = engine::Debug::CapturedSince(logCursor_);
+    for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].text.find(text) == std::string::npos) continue;
-        logCursor_ = i + 1;
+        logCursor_ += i + 1;
         return true;
     }
     return false;

@@ -112,6 +112,8 @@ TEST(ScriptTest, LinesSplitOnBlanksWithQuotedArgumentsAndComments) {
     EXPECT_EQ(hotel::SplitScriptLine(R"(expect-log "a # in quotes" 2)", 1, "s"),
               (std::vector<std::string>{"expect-log", "a # in quotes", "2"}));
     EXPECT_EQ(hotel::SplitScriptLine(R"(expect-log "")", 1, "s"), (std::vector<std::string>{"expect-log", ""}));
+    EXPECT_EQ(hotel::SplitScriptLine(R"(set-pref k string "{\"a\": \\1}")", 1, "s"),
+              (std::vector<std::string>{"set-pref", "k", "string", R"({"a": \1})"}));
     EXPECT_THROW(hotel::SplitScriptLine(R"(expect-log "open)", 4, "s"), hotel::ScriptError);
 }
 
