@@ -26,7 +26,12 @@ public:
     engine::Ref<game::pauseManager> pauseManager;
 
     static engine::Vector2 MoveDirection() { return moveDirection_; }
-    static engine::Vector2 LookDirection() { return lookDirection_; }
+    // The look pad's delta of this frame plus the pointer's movement of this frame (a mouse, or
+    // a script's "look DX DY").
+    static engine::Vector2 LookDirection() {
+        return lookDirection_ +
+               engine::Vector2(engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y"));
+    }
     static bool SprintState() { return engine::Input::GetKey(engine::KeyCode::LeftShift) || _sprintState; }
     static bool KeySpace() { return engine::Input::GetKeyDown(engine::KeyCode::Space) || _intercateSpace; }
     static bool KeyE() { return engine::Input::GetKeyDown(engine::KeyCode::E) || _intercateE; }
@@ -57,6 +62,8 @@ public:
 
 private:
     friend struct UICanvasControllerInputStatics;
+
+    void HandOverPause();
 
     static inline engine::Ref<UICanvasControllerInput> uICanvas;
     static inline engine::Vector2 moveDirection_{0.0f};
