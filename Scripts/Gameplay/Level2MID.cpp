@@ -1,0 +1,20 @@
+#include "Scripts/Gameplay/Level2MID.h"
+
+#include "Core/Statics.h"
+#include "Core/Types.h"
+#include "Physics/Collider.h"
+
+namespace game {
+
+void Level2MID::OnTriggerEnter(engine::Collider& other) {
+    if (other.CompareTag("Player")) PlayerIsInLevel2 = true;
+}
+
+void Level2MID::OnTriggerExit(engine::Collider& other) {
+    if (other.CompareTag("Player")) PlayerIsInLevel2 = false;
+}
+
+ENGINE_REGISTER_TYPE(Level2MID, engine::Behaviour);
+ENGINE_STATIC_RESET([] { Level2MID::PlayerIsInLevel2 = false; });
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Core/Behaviour.h"
+
+namespace game {
+
+// A zone volume: its static flag tells whether the player's collider is inside.
+// Its start does nothing, so the flag keeps what the previous visit of the mid-night scene left.
+class Level2MID : public engine::Behaviour {
+public:
+    static inline bool PlayerIsInLevel2 = false;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+};
+
+}  // namespace game

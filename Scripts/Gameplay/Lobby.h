@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Core/Behaviour.h"
+
+namespace game {
+
+// A zone volume: its static flag tells whether the player's collider is inside.
+// The flag is set afresh when a zone of this kind starts.
+class Lobby : public engine::Behaviour {
+public:
+    static inline bool PlayerIsInLobby = false;
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+};
+
+}  // namespace game

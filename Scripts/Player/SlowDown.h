@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Core/Behaviour.h"
+
+namespace game {
+
+// A marker component that scene data may carry; nothing looks for it.
+class SlowDown : public engine::Behaviour {};
+
+}  // namespace game
