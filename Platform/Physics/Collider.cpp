@@ -12,6 +12,11 @@ void Collider::SetCenter(const Vector3& center) {
     MarkShapeChanged();
 }
 
+void Collider::MarkShapeChanged() {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (world && slot_ >= 0) world->OnShapeChanged(slot_);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (Transform* t = &transform(); t; t = t->parent()) {
         auto* body = t->gameObject().GetComponent<Rigidbody>();

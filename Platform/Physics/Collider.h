@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "Core/Behaviour.h"
 #include "Core/Math.h"
 #include "Physics/Bounds.h"
@@ -28,8 +26,6 @@ public:
     Rigidbody* attachedRigidbody() const;
 
     virtual WorldShape worldShape() const = 0;
-    // Changes whenever a shape setting changes.
-    uint64_t shapeVersion() const { return shapeVersion_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -37,13 +33,13 @@ public:
     static void Describe(TypeBuilder<Collider>& t);
 
 protected:
-    void MarkShapeChanged() { ++shapeVersion_; }
+    // Every shape setting calls this, so the world recomputes the shape.
+    void MarkShapeChanged();
 
 private:
     friend class PhysicsWorld;
     bool isTrigger_ = false;
     Vector3 center_{0.0f};
-    uint64_t shapeVersion_ = 0;
     int slot_ = -1;
 };
 

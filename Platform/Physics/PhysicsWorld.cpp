@@ -40,6 +40,7 @@ void PhysicsWorld::Register(Collider& collider) {
     int slot = int(entries_.size());
     if (freeSlots_.empty()) {
         entries_.emplace_back();
+        watches_.emplace_back();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
@@ -50,6 +51,7 @@ void PhysicsWorld::Register(Collider& collider) {
     entry.collider = &collider;
     entry.transform = &collider.transform();
     collider.slot_ = slot;
+    watches_[size_t(slot)] = {&collider.transform(), collider.transform().version()};
     Refresh(entry, collider);
     tree_.Insert(slot, entry.box.min(), entry.box.max());
     Bind(entry, collider);
@@ -64,6 +66,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     Entry& entry = entries_[size_t(slot)];
     if (entry.body) moversChanged_ = true;
     entry = Entry{};
+    watches_[size_t(slot)] = Watch{};
     freeSlots_.push_back(slot);
     std::vector<Pair> ended;
     std::erase_if(pairs_, [&](const Pair& pair) {
@@ -82,8 +85,6 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::Refresh(Entry& entry, Collider& collider) {
-    entry.transformVersion = collider.transform().version();
-    entry.shapeVersion = collider.shapeVersion();
     entry.shape = collider.worldShape();
     entry.box = entry.shape.bounds();
 }
@@ -103,22 +104,32 @@ void PhysicsWorld::Bind(Entry& entry, Collider& collider) {
 }
 
 void PhysicsWorld::Sync() {
-    const bool rebind = bodiesChanged_;
-    bodiesChanged_ = false;
-    for (size_t slot = 0; slot < entries_.size(); ++slot) {
-        Entry& entry = entries_[slot];
-        if (!entry.used) continue;
-        Collider* collider = entry.collider.TryGet();
-        Transform* transform = entry.transform.TryGet();
-        if (!collider || !transform) continue;
-        const bool moved = transform->version() != entry.transformVersion;
-        if (moved || collider->shapeVersion() != entry.shapeVersion) {
-            Refresh(entry, *collider);
-            tree_.Update(int(slot), entry.box.min(), entry.box.max());
+    for (size_t slot = 0; slot < watches_.size(); ++slot) {
+        Watch& watch = watches_[slot];
+        if (!watch.transform || watch.transform->version() == watch.version) continue;
+        watch.version = watch.transform->version();
+        Moved(int(slot));
+    }
+    std::vector<int> reshaped;
+    reshaped.swap(reshaped_);
+    for (int slot : reshaped) Moved(slot);
+    if (bodiesChanged_) {
+        bodiesChanged_ = false;
+        for (Entry& entry : entries_) {
+            if (Collider* collider = entry.used ? entry.collider.TryGet() : nullptr) Bind(entry, *collider);
         }
-        if (moved || rebind) Bind(entry, *collider);
     }
     if (moversChanged_) CollectMovers();
+}
+
+// Moving may also have put the collider under another parent, with or without a rigidbody.
+void PhysicsWorld::Moved(int slot) {
+    Entry& entry = entries_[size_t(slot)];
+    Collider* collider = entry.used ? entry.collider.TryGet() : nullptr;
+    if (!collider) return;
+    Refresh(entry, *collider);
+    tree_.Update(slot, entry.box.min(), entry.box.max());
+    Bind(entry, *collider);
 }
 
 void PhysicsWorld::CollectMovers() {

@@ -36,6 +36,7 @@ public:
     void Unregister(Collider& collider);
     // A rigidbody came or went: which colliders form moving bodies is worked out again.
     void OnBodiesChanged() { bodiesChanged_ = true; }
+    void OnShapeChanged(int slot) { reshaped_.push_back(slot); }
 
     // Brings every collider's world shape up to date with its transform and settings.
     void Sync();
@@ -58,8 +59,6 @@ private:
         Ref<Transform> transform;
         // The transform of the moving body the collider belongs to; unset for scenery.
         Ref<Transform> body;
-        uint64_t transformVersion = 0;
-        uint64_t shapeVersion = 0;
         WorldShape shape;
         Bounds box;
         bool used = false;
@@ -83,7 +82,19 @@ private:
     static void Tell(Collider& self, Collider& other, Contact contact);
     void TellBoth(const Pair& pair, Contact contact);
 
+    // What Sync reads for every collider, packed apart from the rest so the scan stays in cache.
+    // A collider leaves the world in OnDisable, which the runtime calls before it deletes any
+    // behaviour, so a watched transform always outlives its watch.
+    struct Watch {
+        const Transform* transform = nullptr;
+        uint64_t version = 0;
+    };
+
+    void Moved(int slot);
+
     std::vector<Entry> entries_;
+    std::vector<Watch> watches_;
+    std::vector<int> reshaped_;
     std::vector<int> freeSlots_;
     std::vector<int> movers_;
     ColliderTree tree_;
