@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "Core/System.h"
+#include "EngineTest.h"
+#include "Recorder.h"
+
+namespace engine::testing {
+namespace {
+
+// Throws from its hook while asked to; otherwise counts its calls.
+class Flaky : public System {
+public:
+    static inline bool fail = false;
+    static inline int calls = 0;
+    Flaky() { calls = 0; }
+    void OnAfterRoutines() override {
+        ++calls;
+        if (fail) throw std::runtime_error("system failed");
+    }
+};
+ENGINE_REGISTER_SYSTEM(Flaky, 999);
+
+class SystemTest : public EngineTest {};
+
+TEST_F(SystemTest, AThrowingSystemIsLoggedAndTheFrameGoesOn) {
+    GameObject::Create("R")->AddComponent<Recorder>();
+    Flaky::fail = true;
+    Step();
+    Flaky::fail = false;
+    EXPECT_TRUE(Logged("system failed"));
+    EXPECT_EQ(Recorder::Journal().back(), "R.LateUpdate");
+    Step();
+    EXPECT_EQ(Flaky::calls, 2);
+}
+
+TEST_F(SystemTest, LinesLoggedFromOtherThreadsArriveWhole) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 200; ++i) Debug::Log("thread " + std::to_string(t) + " line " + std::to_string(i));
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    const auto lines = Debug::Captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.text.rfind("thread ", 0) == 0; }),
+              800);
+}
+
+}  // namespace
+}  // namespace engine::testing
