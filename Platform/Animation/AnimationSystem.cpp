@@ -1,0 +1,36 @@
+#include "Animation/AnimationSystem.h"
+
+#include "Animation/Animator.h"
+#include "Animation/PlayableDirector.h"
+#include "Core/GameObject.h"
+#include "Core/Guard.h"
+#include "Time/Time.h"
+
+namespace engine {
+
+ENGINE_REGISTER_SYSTEM(AnimationSystem, 500);
+
+AnimationSystem* AnimationSystem::Current() { return Systems::Get<AnimationSystem>(); }
+
+void AnimationSystem::Add(Animator& animator) { animators_.emplace_back(&animator); }
+
+void AnimationSystem::Add(PlayableDirector& director) { directors_.emplace_back(&director); }
+
+void AnimationSystem::OnAfterRoutines() {
+    Run(animators_, "Animator");
+    Run(directors_, "PlayableDirector");
+}
+
+template <class T>
+void AnimationSystem::Run(std::vector<Ref<T>>& list, const char* callback) {
+    const float deltaTime = Time::deltaTime();
+    const std::vector<Ref<T>> snapshot = list;
+    for (const Ref<T>& ref : snapshot) {
+        T* item = ref.TryGet();
+        if (!item || !item->isActiveAndEnabled()) continue;
+        Guard::Run(item->gameObject().name, callback, [&] { item->Evaluate(deltaTime); });
+    }
+    std::erase_if(list, [](const Ref<T>& ref) { return !ref; });
+}
+
+}  // namespace engine

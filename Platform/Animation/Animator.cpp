@@ -1,0 +1,112 @@
+#include "Animation/Animator.h"
+
+#include <algorithm>
+
+#include "Animation/AnimationSystem.h"
+#include "Animation/AnimatorPlayback.h"
+#include "Animation/MethodBroadcast.h"
+#include "Core/GameObject.h"
+#include "Core/Log.h"
+#include "Core/Types.h"
+
+namespace engine {
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+AnimatorPlayback* Animator::Playback() const {
+    if (playback_ && playback_->controller() == controller) return playback_.get();
+    playback_.reset();
+    if (!controller) {
+        if (!reportedNoController_) Debug::LogWarning("Animator on \"" + gameObject().name + "\" has no controller");
+        reportedNoController_ = true;
+        return nullptr;
+    }
+    playback_ = std::make_unique<AnimatorPlayback>(controller, "Animator on \"" + gameObject().name + "\"");
+    return playback_.get();
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    if (AnimatorPlayback* p = Playback()) p->parameters().SetBool(name, value);
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    AnimatorPlayback* p = Playback();
+    return p && p->parameters().GetBool(name);
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    if (AnimatorPlayback* p = Playback()) p->parameters().SetTrigger(name, true);
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    if (AnimatorPlayback* p = Playback()) p->parameters().SetTrigger(name, false);
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    if (AnimatorPlayback* p = Playback()) p->parameters().SetFloat(name, value);
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    AnimatorPlayback* p = Playback();
+    return p ? p->parameters().GetFloat(name) : 0.0f;
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    if (AnimatorPlayback* p = Playback()) p->parameters().SetInteger(name, value);
+}
+
+int Animator::GetInteger(const std::string& name) const {
+    AnimatorPlayback* p = Playback();
+    return p ? p->parameters().GetInteger(name) : 0;
+}
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+    if (AnimatorPlayback* p = Playback()) p->Play(stateName, layer, normalizedTime);
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    const AnimatorPlayback* p = Playback();
+    const AnimatorLayerPlayer* player = p ? p->Layer(layer) : nullptr;
+    return player ? player->CurrentInfo() : AnimatorStateInfo();
+}
+
+bool Animator::IsInTransition(int layer) const {
+    const AnimatorPlayback* p = Playback();
+    const AnimatorLayerPlayer* player = p ? p->Layer(layer) : nullptr;
+    return player && player->inTransition();
+}
+
+int Animator::layerCount() const {
+    const AnimatorPlayback* p = Playback();
+    return p ? p->layerCount() : 0;
+}
+
+void Animator::Awake() {
+    if (AnimationSystem* system = AnimationSystem::Current()) system->Add(*this);
+}
+
+void Animator::Evaluate(float deltaTime) {
+    if (!controller) return;
+    AnimatorPlayback* p = Playback();
+    // The events point into the controller, which a called method may replace.
+    const std::shared_ptr<AnimatorController> playing = p->controller();
+    std::vector<const AnimationEvent*> fired;
+    p->Update(double(deltaTime) * std::max(0.0f, speed), transform(), fired);
+    const Ref<Animator> self(this);
+    for (const AnimationEvent* event : fired) {
+        if (!self || !isActiveAndEnabled()) return;
+        MethodBroadcast::Send(gameObject(), event->method, event->argument, "Animation event");
+    }
+}
+
+void Animator::Describe(TypeBuilder<Animator>& t) {
+    t.Field("controller", &Animator::controller);
+    t.Field("speed", &Animator::speed);
+    t.Method("SetTrigger", &Animator::SetTrigger);
+    t.Method("ResetTrigger", &Animator::ResetTrigger);
+}
+
+ENGINE_REGISTER_TYPE(Animator, Behaviour);
+
+}  // namespace engine

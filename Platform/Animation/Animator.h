@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Animation/AnimatorController.h"
+#include "Animation/AnimatorStateInfo.h"
+#include "Core/Behaviour.h"
+
+namespace engine {
+
+class AnimatorPlayback;
+
+// Plays a controller on its object: the animation system advances it once a frame on the scaled
+// clock, after routines, while the animator is enabled on an active object (from the frame its
+// object is activated on). Parameters, states and time are kept while it does not run. Changing
+// `controller` starts the new one from its defaults.
+class Animator : public Behaviour {
+public:
+    Animator();
+    ~Animator() override;
+
+    std::shared_ptr<AnimatorController> controller;
+    // Multiplies the clock of every state; below 0 counts as 0.
+    float speed = 1.0f;
+
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    // A trigger stays set until a transition that tests it is taken, or until it is reset.
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+    void SetInteger(const std::string& name, int value);
+    int GetInteger(const std::string& name) const;
+
+    // Jumps to the state at `normalizedTime`; layer -1 is the first layer that has the state.
+    void Play(const std::string& stateName, int layer = -1, float normalizedTime = 0.0f);
+    AnimatorStateInfo GetCurrentStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+    int layerCount() const;
+
+    void Awake() override;
+    // The animation system's pass: advances by `deltaTime` x `speed` seconds, writes the curves,
+    // then calls the events passed over.
+    void Evaluate(float deltaTime);
+
+    static void Describe(TypeBuilder<Animator>& t);
+
+private:
+    // Null without a controller (reported once).
+    AnimatorPlayback* Playback() const;
+
+    mutable std::unique_ptr<AnimatorPlayback> playback_;
+    mutable bool reportedNoController_ = false;
+};
+
+}  // namespace engine

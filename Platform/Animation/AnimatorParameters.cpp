@@ -1,0 +1,105 @@
+#include "Animation/AnimatorParameters.h"
+
+#include "Animation/AnimatorController.h"
+#include "Core/Log.h"
+
+namespace engine {
+namespace {
+
+const char* TypeName(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+    }
+    return "?";
+}
+
+}  // namespace
+
+AnimatorParameters::AnimatorParameters(const AnimatorController& controller, std::string owner)
+    : controller_(controller), owner_(std::move(owner)) {
+    for (const AnimatorParameter& p : controller.parameters)
+        values_.push_back({p.defaultBool, p.defaultFloat, p.defaultInt});
+}
+
+int AnimatorParameters::Find(std::string_view name, AnimatorParameterType type, bool orTrigger) const {
+    const int index = controller_.FindParameter(name);
+    if (index >= 0) {
+        const AnimatorParameterType actual = controller_.parameters[size_t(index)].type;
+        if (actual == type || (orTrigger && actual == AnimatorParameterType::Trigger)) return index;
+    }
+    if (reported_.insert(std::string(name)).second) {
+        Debug::LogWarning("Animator on \"" + owner_ + "\": controller \"" + controller_.name + "\" has no " +
+                          TypeName(type) + " parameter \"" + std::string(name) + "\"");
+    }
+    return -1;
+}
+
+void AnimatorParameters::SetBool(std::string_view name, bool value) {
+    if (const int i = Find(name, AnimatorParameterType::Bool, true); i >= 0) values_[size_t(i)].flag = value;
+}
+
+bool AnimatorParameters::GetBool(std::string_view name) const {
+    const int i = Find(name, AnimatorParameterType::Bool, true);
+    return i >= 0 && values_[size_t(i)].flag;
+}
+
+void AnimatorParameters::SetTrigger(std::string_view name, bool set) {
+    if (const int i = Find(name, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)].flag = set;
+}
+
+void AnimatorParameters::SetFloat(std::string_view name, float value) {
+    if (const int i = Find(name, AnimatorParameterType::Float); i >= 0) values_[size_t(i)].number = value;
+}
+
+float AnimatorParameters::GetFloat(std::string_view name) const {
+    const int i = Find(name, AnimatorParameterType::Float);
+    return i >= 0 ? values_[size_t(i)].number : 0.0f;
+}
+
+void AnimatorParameters::SetInteger(std::string_view name, int value) {
+    if (const int i = Find(name, AnimatorParameterType::Int); i >= 0) values_[size_t(i)].whole = value;
+}
+
+int AnimatorParameters::GetInteger(std::string_view name) const {
+    const int i = Find(name, AnimatorParameterType::Int);
+    return i >= 0 ? values_[size_t(i)].whole : 0;
+}
+
+bool AnimatorParameters::Holds(const AnimatorCondition& c) const {
+    const Slot& v = values_[size_t(c.parameter)];
+    switch (c.mode) {
+        case AnimatorConditionMode::BoolEquals:
+            return v.flag == c.boolValue;
+        case AnimatorConditionMode::TriggerSet:
+            return v.flag;
+        case AnimatorConditionMode::FloatGreater:
+            return v.number > c.threshold;
+        case AnimatorConditionMode::FloatLess:
+            return v.number < c.threshold;
+        case AnimatorConditionMode::IntEquals:
+            return v.whole == c.intValue;
+    }
+    return false;
+}
+
+bool AnimatorParameters::HoldAll(const AnimatorTransition& transition) const {
+    for (const AnimatorCondition& c : transition.conditions) {
+        if (!Holds(c)) return false;
+    }
+    return true;
+}
+
+void AnimatorParameters::Consume(const AnimatorTransition& transition) {
+    for (const AnimatorCondition& c : transition.conditions) {
+        if (c.mode == AnimatorConditionMode::TriggerSet) values_[size_t(c.parameter)].flag = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Animation/AnimatorParameter.h"
+
+namespace engine {
+
+class AnimatorController;
+struct AnimatorCondition;
+struct AnimatorTransition;
+
+// The live values of an animator's parameters, starting from the controller's defaults. A name
+// the controller lacks, or a parameter of another type, is reported once per name and ignored.
+class AnimatorParameters {
+public:
+    AnimatorParameters(const AnimatorController& controller, std::string owner);
+
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetTrigger(std::string_view name, bool set);
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+
+    bool Holds(const AnimatorCondition& condition) const;
+    bool HoldAll(const AnimatorTransition& transition) const;
+    // Clears the triggers that the transition tested.
+    void Consume(const AnimatorTransition& transition);
+
+private:
+    struct Slot {
+        bool flag = false;
+        float number = 0.0f;
+        int whole = 0;
+    };
+
+    // The index of the parameter, or -1 (reported once) when there is none of that type.
+    int Find(std::string_view name, AnimatorParameterType type, bool orTrigger = false) const;
+
+    const AnimatorController& controller_;
+    std::string owner_;
+    std::vector<Slot> values_;
+    mutable std::set<std::string, std::less<>> reported_;
+};
+
+}  // namespace engine

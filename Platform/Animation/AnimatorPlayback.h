@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Animation/AnimatorController.h"
+#include "Animation/AnimatorLayerPlayer.h"
+#include "Animation/AnimatorParameters.h"
+#include "Animation/AnimatorPose.h"
+#include "Animation/PropertyWriter.h"
+
+namespace engine {
+
+class Transform;
+
+// An animator's live run of one controller: parameter values, each layer's state machine and
+// the objects its curves drive.
+class AnimatorPlayback {
+public:
+    AnimatorPlayback(std::shared_ptr<AnimatorController> controller, const std::string& owner);
+
+    const std::shared_ptr<AnimatorController>& controller() const { return controller_; }
+    AnimatorParameters& parameters() { return parameters_; }
+    int layerCount() const { return int(layers_.size()); }
+    // Null (reported) for a layer the controller does not have.
+    const AnimatorLayerPlayer* Layer(int layer) const;
+
+    // `layer` -1 picks the first layer that has the state. An unknown state is reported.
+    void Play(std::string_view state, int layer, double normalizedTime);
+    // Advances every layer by `seconds` and writes their curves below `root`, later layers over
+    // earlier ones; the events passed over are appended to `fired`, to be sent by the caller.
+    void Update(double seconds, Transform& root, std::vector<const AnimationEvent*>& fired);
+
+private:
+    std::shared_ptr<AnimatorController> controller_;
+    std::string owner_;
+    AnimatorParameters parameters_;
+    std::vector<AnimatorLayerPlayer> layers_;
+    PropertyWriter writer_;
+    AnimatorPose pose_;
+};
+
+}  // namespace engine

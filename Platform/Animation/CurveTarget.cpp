@@ -1,0 +1,101 @@
+#include "Animation/CurveTarget.h"
+
+#include "Animation/DetachedFieldContext.h"
+#include "Core/GameObject.h"
+#include "Core/Log.h"
+#include "Core/Types.h"
+
+namespace engine {
+namespace {
+
+Component* FindComponent(const GameObject& object, const TypeDescription& wanted) {
+    for (const auto& component : object.components()) {
+        const TypeDescription* actual = TypeRegistry::Of(*component);
+        if (actual && actual->IsA(wanted)) return component.get();
+    }
+    return nullptr;
+}
+
+bool FieldHoldsKind(const Json& current, CurveValueKind kind) {
+    return kind == CurveValueKind::Bool ? current.is_boolean() : current.is_number_float();
+}
+
+}  // namespace
+
+void CurveTarget::Write(Transform& root, const CurveBinding& binding, CurveValueKind kind, const Vector3& value,
+                        const std::string& owner) {
+    if (!Resolve(root, binding, kind, owner)) return;
+    GameObject& object = *object_;
+    Transform& t = object.transform();
+    switch (binding.property) {
+        case AnimatedProperty::Active:
+            object.SetActive(value.x >= 0.5f);
+            break;
+        case AnimatedProperty::LocalPosition:
+            if (t.localPosition() != value) t.SetLocalPosition(value);
+            break;
+        case AnimatedProperty::LocalEulerAngles:
+            if (const Quaternion q = math::Euler(value); t.localRotation() != q) t.SetLocalRotation(q);
+            break;
+        case AnimatedProperty::LocalScale:
+            if (t.localScale() != value) t.SetLocalScale(value);
+            break;
+        case AnimatedProperty::Field:
+            WriteField(kind, value);
+            break;
+    }
+}
+
+bool CurveTarget::Resolve(Transform& root, const CurveBinding& binding, CurveValueKind kind, const std::string& owner) {
+    if (object_ && (binding.property != AnimatedProperty::Field || component_)) return true;
+    Transform* found = binding.path.empty() ? &root : root.Find(binding.path);
+    if (!found) {
+        Report("no object at \"" + binding.path + "\" below \"" + root.gameObject().name + "\"", owner);
+        return false;
+    }
+    object_ = &found->gameObject();
+    if (binding.property != AnimatedProperty::Field) return true;
+    return ResolveField(binding, kind, owner);
+}
+
+bool CurveTarget::ResolveField(const CurveBinding& binding, CurveValueKind kind, const std::string& owner) {
+    const TypeDescription* wanted = TypeRegistry::Find(binding.component);
+    Component* component = wanted ? FindComponent(*object_, *wanted) : nullptr;
+    if (!component) {
+        Report("\"" + object_->name + "\" has no " + binding.component, owner);
+        return false;
+    }
+    const auto field = TypeRegistry::Of(*component)->FindField(binding.field);
+    if (!field) {
+        Report(binding.component + " has no field \"" + binding.field + "\"", owner);
+        return false;
+    }
+    DetachedFieldContext context;
+    const Json current = field.member->write(field.owner->cast(*component), context);
+    if (!FieldHoldsKind(current, kind)) {
+        Report(binding.component + "." + binding.field + " is not a " +
+                   (kind == CurveValueKind::Bool ? "bool" : "float") + " field",
+               owner);
+        return false;
+    }
+    component_ = component;
+    field_ = field.member;
+    fieldOwner_ = field.owner;
+    return true;
+}
+
+void CurveTarget::WriteField(CurveValueKind kind, const Vector3& value) {
+    void* self = fieldOwner_->cast(*component_);
+    DetachedFieldContext context;
+    const Json next = kind == CurveValueKind::Bool ? Json(value.x >= 0.5f) : Json(value.x);
+    if (field_->write(self, context) == next) return;
+    field_->read(self, next, context);
+}
+
+void CurveTarget::Report(const std::string& problem, const std::string& owner) {
+    if (reported_) return;
+    reported_ = true;
+    Debug::LogWarning(owner + ": " + problem + "; its curve is skipped");
+}
+
+}  // namespace engine
