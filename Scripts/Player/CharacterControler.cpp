@@ -1,0 +1,72 @@
+#include "Scripts/Player/CharacterControler.h"
+
+#include "Core/Statics.h"
+#include "Physics/Collider.h"
+
+namespace game {
+
+WalkerBody::Flags CharacterControler::FlagSet() { return {StopW, Sprinting, NormalWalking, SlowD, speedM, CamM, 2.0f}; }
+
+void CharacterControler::Start() {
+    SetUp(*this);
+    ResetPlayerPos = true;
+    if (OpenTheMainDoorSound) OpenTheMainDoorSound->Play();
+    SpawnSpamStoper = false;
+    ResetOnStart(FlagSet());
+    StopW = false;
+    CanS = true;
+}
+
+void CharacterControler::Update() {
+    const MoveInput in = ReadInput();
+    JumpScareHook();
+    Advance(*this, FlagSet(), in);
+}
+
+void CharacterControler::JumpScareHook() {
+    if (!JumpScareLight) return;
+    const bool lightRuns = JumpScareLight->isActiveAndEnabled();
+    if (JumpScare) {
+        SetCameraBool("JumpScare", true);
+        if (lightRuns) JumpScareLight->SetBool("LightF", true);
+        return;
+    }
+    if (lightRuns) JumpScareLight->SetBool("LightF", false);
+    SetCameraBool("JumpScare", false);
+}
+
+void CharacterControler::OnTriggerEnter(engine::Collider& other) {
+    if (other.CompareTag("NetherRoom")) isInNetherRoom_ = true;
+}
+
+void CharacterControler::OnTriggerExit(engine::Collider& other) {
+    if (other.CompareTag("NetherRoom")) isInNetherRoom_ = false;
+}
+
+void CharacterControler::Describe(engine::TypeBuilder<CharacterControler>& t) {
+    DescribeBody(t);
+    t.Field("JumpScareLight", &CharacterControler::JumpScareLight);
+    t.Field("OpenTheMainDoorSound", &CharacterControler::OpenTheMainDoorSound);
+    t.Field("WalkingCLP", &CharacterControler::WalkingCLP);
+}
+
+struct CharacterControlerStatics {
+    static void Reset() {
+        CharacterControler::StopW = false;
+        CharacterControler::Sprinting = false;
+        CharacterControler::NormalWalking = false;
+        CharacterControler::SlowD = false;
+        CharacterControler::speedM = 1.0f;
+        CharacterControler::CamM = 0.0f;
+        CharacterControler::CanS = false;
+        CharacterControler::JumpScare = false;
+        CharacterControler::ResetPlayerPos = false;
+        CharacterControler::SpawnSpamStoper = false;
+        CharacterControler::isInNetherRoom_ = false;
+    }
+};
+
+ENGINE_REGISTER_TYPE(CharacterControler, engine::Behaviour);
+ENGINE_STATIC_RESET([] { CharacterControlerStatics::Reset(); });
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "Animation/Animator.h"
+#include "Audio/AudioClip.h"
+#include "Audio/AudioSource.h"
+#include "Core/Behaviour.h"
+#include "Core/Ref.h"
+#include "Scripts/Player/WalkerBody.h"
+
+namespace game {
+
+// The walker of the ordinary night scenes. Other objects stop and release the player through
+// `StopW`; `JumpScare` switches the camera and the scare light to the jump-scare view.
+class CharacterControler : public engine::Behaviour, public WalkerBody {
+public:
+    engine::Ref<engine::Animator> JumpScareLight;
+    engine::Ref<engine::AudioSource> OpenTheMainDoorSound;
+    std::shared_ptr<engine::AudioClip> WalkingCLP;
+
+    static inline bool StopW = false;
+    static inline bool Sprinting = false;
+    static inline bool NormalWalking = false;
+    static inline bool SlowD = false;
+    static inline float speedM = 1.0f;
+    static inline float CamM = 0.0f;
+    static inline bool CanS = false;
+    static inline bool JumpScare = false;
+    static inline bool ResetPlayerPos = false;
+    static inline bool SpawnSpamStoper = false;
+    // True while the walker's collider is inside a trigger volume tagged "NetherRoom".
+    static bool IsInNetherRoom() { return isInNetherRoom_; }
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    static void Describe(engine::TypeBuilder<CharacterControler>& t);
+
+private:
+    friend struct CharacterControlerStatics;
+    static Flags FlagSet();
+    void JumpScareHook();
+
+    static inline bool isInNetherRoom_ = false;
+};
+
+}  // namespace game

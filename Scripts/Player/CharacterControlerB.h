@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Animation/Animator.h"
+#include "Core/Behaviour.h"
+#include "Core/Ref.h"
+#include "Scripts/Player/WalkerBody.h"
+
+namespace game {
+
+// The walker of the fifth night: sprints at 1.4 times the walking speed and has no jump-scare
+// view; only writes to its own flags reach it.
+class CharacterControlerB : public engine::Behaviour, public WalkerBody {
+public:
+    // Carried by the scene data; this walker never uses it.
+    engine::Ref<engine::Animator> JumpScareLight;
+
+    static inline bool StopW = false;
+    static inline bool Sprinting = false;
+    static inline bool NormalWalking = false;
+    static inline bool SlowD = false;
+    static inline float speedM = 1.0f;
+    static inline float CamM = 0.0f;
+    static inline bool CanS = false;
+    static inline bool ResetPlayerPos = false;
+    static inline bool SpawnSpamStoper = false;
+
+    void Start() override;
+    void Update() override;
+
+    static void Describe(engine::TypeBuilder<CharacterControlerB>& t);
+
+private:
+    static Flags FlagSet();
+};
+
+}  // namespace game
