@@ -1,0 +1,81 @@
+#include "Navigation/NavigationSystem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Core/GameObject.h"
+#include "Core/Log.h"
+#include "Navigation/NavMeshAgent.h"
+#include "Navigation/NavMeshGeometry.h"
+#include "Physics/CharacterController.h"
+#include "Physics/PhysicsWorld.h"
+#include "Scenes/SceneManager.h"
+#include "Time/Time.h"
+
+namespace engine {
+namespace {
+
+NavigationSystem* current = nullptr;
+
+bool IsScenery(const Collider& collider, int sceneHandle) {
+    if (collider.isTrigger() || collider.gameObject().sceneHandle() != sceneHandle) return false;
+    if (dynamic_cast<const CharacterController*>(&collider) || collider.attachedRigidbody()) return false;
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<NavMeshAgent>()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+NavigationSystem::NavigationSystem() {
+    current = this;
+    sceneLoaded_ = SceneManager::sceneLoaded.AddListener([this](Scene scene, LoadSceneMode) { Build(scene); });
+}
+
+NavigationSystem::~NavigationSystem() {
+    SceneManager::sceneLoaded.RemoveListener(sceneLoaded_);
+    if (current == this) current = nullptr;
+}
+
+NavigationSystem* NavigationSystem::Current() { return current; }
+
+void NavigationSystem::Build(Scene scene) {
+    ++generation_;
+    mesh_.reset();
+    PhysicsWorld* physics = PhysicsWorld::Current();
+    if (!physics) return;
+    physics->Sync();
+    NavMeshGeometry geometry;
+    physics->ForEach([&](Collider& collider, const WorldShape& shape) {
+        if (IsScenery(collider, scene.handle())) geometry.Add(shape);
+        return true;
+    });
+    mesh_ = NavMesh::Build(geometry, NavMesh::Settings{});
+    const bool hasAgents = std::any_of(agents_.begin(), agents_.end(), [](const Ref<NavMeshAgent>& a) { return bool(a); });
+    if (!mesh_ && hasAgents) {
+        Debug::LogWarning("Scene '" + scene.name() + "' has nothing walkable: no navigation mesh, its agents stay put");
+    }
+}
+
+void NavigationSystem::Add(NavMeshAgent& agent) {
+    if (std::find(agents_.begin(), agents_.end(), Ref<NavMeshAgent>(&agent)) == agents_.end()) agents_.push_back(&agent);
+}
+
+void NavigationSystem::Remove(NavMeshAgent& agent) {
+    const Ref<NavMeshAgent> ref(&agent);
+    std::erase_if(agents_, [&](const Ref<NavMeshAgent>& a) { return !a || a == ref; });
+}
+
+void NavigationSystem::OnAfterRoutines() {
+    const float dt = Time::deltaTime();
+    const std::vector<Ref<NavMeshAgent>> agents = agents_;
+    for (const Ref<NavMeshAgent>& ref : agents) {
+        NavMeshAgent* agent = ref.TryGet();
+        if (agent && agent->isActiveAndEnabled()) agent->Advance(mesh_.get(), generation_, dt);
+    }
+}
+
+ENGINE_REGISTER_SYSTEM(NavigationSystem, 210);
+
+}  // namespace engine
