@@ -18,6 +18,8 @@ namespace {
 constexpr int kMaxPolygons = 256;
 constexpr int kMaxVisited = 16;
 constexpr int kSearchNodes = 2048;
+// Voxel grids stay near 50 MB; wider scenery gets coarser cells.
+constexpr double kMaxCells = 4.0 * 1024 * 1024;
 
 // Sends Recast's own errors to the engine log.
 class BuildContext : public rcContext {
@@ -40,24 +42,36 @@ using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeConto
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
+// Cell counts and lengths in cells follow the cell size.
+void SizeCells(rcConfig& c, const NavMesh::Settings& s, float cellSize) {
+    c.cs = cellSize;
+    c.walkableRadius = int(std::ceil(s.agentRadius / c.cs));
+    c.maxEdgeLen = int(12.0f / c.cs);
+    c.detailSampleDist = c.cs * 6.0f;
+    rcCalcGridSize(c.bmin, c.bmax, c.cs, &c.width, &c.height);
+}
+
 rcConfig ConfigFor(const NavMesh::Settings& s, const NavMeshGeometry& geometry) {
     rcConfig c{};
-    c.cs = s.cellSize;
     c.ch = s.cellHeight;
     c.walkableSlopeAngle = std::clamp(s.maxSlopeDegrees, 0.0f, 89.9f);
     c.walkableHeight = int(std::ceil(s.agentHeight / c.ch));
     c.walkableClimb = int(std::floor(s.maxClimb / c.ch));
-    c.walkableRadius = int(std::ceil(s.agentRadius / c.cs));
-    c.maxEdgeLen = int(12.0f / c.cs);
     c.maxSimplificationError = 1.3f;
     c.minRegionArea = 8 * 8;
     c.mergeRegionArea = 20 * 20;
     c.maxVertsPerPoly = 6;
-    c.detailSampleDist = c.cs * 6.0f;
     c.detailSampleMaxError = c.ch;
     const auto& v = geometry.vertices();
     rcCalcBounds(v.data(), int(v.size() / 3), c.bmin, c.bmax);
-    rcCalcGridSize(c.bmin, c.bmax, c.cs, &c.width, &c.height);
+    SizeCells(c, s, s.cellSize);
+    const double cells = double(c.width) * double(c.height);
+    if (cells <= kMaxCells) return c;
+    const float coarser = c.cs * float(std::sqrt(cells / kMaxCells));
+    Debug::LogWarning("Navigation mesh build: the scenery spans " + std::to_string(int(c.bmax[0] - c.bmin[0])) +
+                      " by " + std::to_string(int(c.bmax[2] - c.bmin[2])) + " units; cells of " +
+                      std::to_string(coarser) + " instead of " + std::to_string(c.cs));
+    SizeCells(c, s, coarser);
     return c;
 }
 
@@ -106,49 +120,66 @@ NavMesh::NavMesh(std::unique_ptr<Detour> detour) : detour_(std::move(detour)) {}
 
 NavMesh::~NavMesh() = default;
 
+namespace {
+
+struct Polygons {
+    PolyMesh polys;
+    PolyMeshDetail detail;
+};
+
+// Traces the open areas' outlines and turns them into convex polygons with height detail.
+bool BuildPolygons(rcContext& ctx, const rcConfig& c, rcCompactHeightfield& open, Polygons& out) {
+    ContourSet contours(rcAllocContourSet());
+    out.polys.reset(rcAllocPolyMesh());
+    out.detail.reset(rcAllocPolyMeshDetail());
+    return contours && out.polys && out.detail &&
+           rcBuildContours(&ctx, open, c.maxSimplificationError, c.maxEdgeLen, *contours) &&
+           rcBuildPolyMesh(&ctx, *contours, c.maxVertsPerPoly, *out.polys) &&
+           rcBuildPolyMeshDetail(&ctx, *out.polys, open, c.detailSampleDist, c.detailSampleMaxError, *out.detail);
+}
+
+dtNavMeshCreateParams DetourParams(const Polygons& p, const rcConfig& c, const NavMesh::Settings& settings) {
+    dtNavMeshCreateParams params{};
+    params.verts = p.polys->verts;
+    params.vertCount = p.polys->nverts;
+    params.polys = p.polys->polys;
+    params.polyAreas = p.polys->areas;
+    params.polyFlags = p.polys->flags;
+    params.polyCount = p.polys->npolys;
+    params.nvp = p.polys->nvp;
+    params.detailMeshes = p.detail->meshes;
+    params.detailVerts = p.detail->verts;
+    params.detailVertsCount = p.detail->nverts;
+    params.detailTris = p.detail->tris;
+    params.detailTriCount = p.detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.maxClimb;
+    rcVcopy(params.bmin, p.polys->bmin);
+    rcVcopy(params.bmax, p.polys->bmax);
+    params.cs = c.cs;
+    params.ch = c.ch;
+    params.buildBvTree = true;
+    return params;
+}
+
+}  // namespace
+
 std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const Settings& settings) {
     if (geometry.empty()) return nullptr;
     BuildContext ctx;
     const rcConfig c = ConfigFor(settings, geometry);
     CompactHeightfield open = Voxelise(ctx, c, geometry);
-    if (!open) return nullptr;
-    ContourSet contours(rcAllocContourSet());
-    PolyMesh polys(rcAllocPolyMesh());
-    PolyMeshDetail detail(rcAllocPolyMeshDetail());
-    if (!contours || !polys || !detail ||
-        !rcBuildContours(&ctx, *open, c.maxSimplificationError, c.maxEdgeLen, *contours) ||
-        !rcBuildPolyMesh(&ctx, *contours, c.maxVertsPerPoly, *polys) ||
-        !rcBuildPolyMeshDetail(&ctx, *polys, *open, c.detailSampleDist, c.detailSampleMaxError, *detail)) {
-        return nullptr;
-    }
-    if (polys->npolys == 0) return nullptr;
+    Polygons polygons;
+    if (!open || !BuildPolygons(ctx, c, *open, polygons) || polygons.polys->npolys == 0) return nullptr;
+    rcPolyMesh& polys = *polygons.polys;
     // Detour's default filter refuses polygons without flags.
-    std::fill(polys->flags, polys->flags + polys->npolys, static_cast<unsigned short>(1));
-    dtNavMeshCreateParams params{};
-    params.verts = polys->verts;
-    params.vertCount = polys->nverts;
-    params.polys = polys->polys;
-    params.polyAreas = polys->areas;
-    params.polyFlags = polys->flags;
-    params.polyCount = polys->npolys;
-    params.nvp = polys->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.maxClimb;
-    rcVcopy(params.bmin, polys->bmin);
-    rcVcopy(params.bmax, polys->bmax);
-    params.cs = c.cs;
-    params.ch = c.ch;
-    params.buildBvTree = true;
+    std::fill(polys.flags, polys.flags + polys.npolys, static_cast<unsigned short>(1));
+    dtNavMeshCreateParams params = DetourParams(polygons, c, settings);
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
-        Debug::LogError("Navigation mesh build: the mesh is too large for one tile (" + std::to_string(polys->nverts) +
+        Debug::LogError("Navigation mesh build: the mesh is too large for one tile (" + std::to_string(polys.nverts) +
                         " vertices)");
         return nullptr;
     }
@@ -164,7 +195,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const S
         Debug::LogError("Navigation mesh build: no memory for path searches");
         return nullptr;
     }
-    detour->polygons = polys->npolys;
+    detour->polygons = polys.npolys;
     return std::unique_ptr<NavMesh>(new NavMesh(std::move(detour)));
 }
 

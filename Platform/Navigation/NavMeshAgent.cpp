@@ -39,12 +39,15 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     NavMesh::PolyRef poly = 0;
     if (!mesh->Nearest(target, Reach(), onMesh, poly)) return false;
     destination_ = target;
+    hasDestination_ = true;
     if (hasPath() && goalPoly_ == poly && glm::length(onMesh - goal_) < kSameGoal) return true;
     goal_ = onMesh;
     goalPoly_ = poly;
     wantsPath_ = true;
     return true;
 }
+
+Vector3 NavMeshAgent::destination() const { return hasDestination_ ? destination_ : transform().position(); }
 
 float NavMeshAgent::remainingDistance() const {
     if (corners_.empty()) return 0.0f;

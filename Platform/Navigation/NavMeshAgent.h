@@ -29,7 +29,8 @@ public:
 
     // False when no part of the mesh lies near `target`.
     bool SetDestination(const Vector3& target);
-    Vector3 destination() const { return destination_; }
+    // Where it was last sent; its own position before that.
+    Vector3 destination() const;
     // Along the planned path; 0 without one.
     float remainingDistance() const;
     bool hasPath() const { return !corners_.empty(); }
@@ -67,6 +68,7 @@ private:
     bool placed_ = false;
     bool wantsPath_ = false;
     bool warned_ = false;
+    bool hasDestination_ = false;
 };
 
 }  // namespace engine

@@ -76,11 +76,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
         return true;
     });
     for (const Pair& pair : ended) {
-        const bool first = pair.firstSlot == slot;
-        Collider* other = (first ? pair.second : pair.first).TryGet();
-        if (other && self) Tell(*other, *self.TryGet(), Contact::Exit);
-        other = (first ? pair.second : pair.first).TryGet();
-        if (other && self) Tell(*self.TryGet(), *other, Contact::Exit);
+        const Ref<Collider>& otherRef = pair.firstSlot == slot ? pair.second : pair.first;
+        if (Collider* other = otherRef.TryGet(); other && self) Tell(*other, *self.TryGet(), Contact::Exit);
+        if (Collider* other = otherRef.TryGet(); other && self) Tell(*self.TryGet(), *other, Contact::Exit);
     }
 }
 
@@ -101,6 +99,13 @@ void PhysicsWorld::Bind(Entry& entry, Collider& collider) {
     if (entry.body.TryGet() == body) return;
     entry.body = body;
     moversChanged_ = true;
+}
+
+void PhysicsWorld::OnShapeChanged(int slot) {
+    Entry& entry = entries_[size_t(slot)];
+    if (entry.reshaped) return;
+    entry.reshaped = true;
+    reshaped_.push_back(slot);
 }
 
 void PhysicsWorld::Sync() {
@@ -125,6 +130,7 @@ void PhysicsWorld::Sync() {
 // Moving may also have put the collider under another parent, with or without a rigidbody.
 void PhysicsWorld::Moved(int slot) {
     Entry& entry = entries_[size_t(slot)];
+    entry.reshaped = false;
     Collider* collider = entry.used ? entry.collider.TryGet() : nullptr;
     if (!collider) return;
     Refresh(entry, *collider);

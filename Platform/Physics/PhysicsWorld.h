@@ -36,7 +36,7 @@ public:
     void Unregister(Collider& collider);
     // A rigidbody came or went: which colliders form moving bodies is worked out again.
     void OnBodiesChanged() { bodiesChanged_ = true; }
-    void OnShapeChanged(int slot) { reshaped_.push_back(slot); }
+    void OnShapeChanged(int slot);
 
     // Brings every collider's world shape up to date with its transform and settings.
     void Sync();
@@ -62,6 +62,7 @@ private:
         WorldShape shape;
         Bounds box;
         bool used = false;
+        bool reshaped = false;
     };
     struct Pair {
         Ref<Collider> first;
