@@ -204,8 +204,7 @@ int NavMesh::polygonCount() const { return detour_->polygons; }
 bool NavMesh::Nearest(const Vector3& point, const Vector3& reach, Vector3& onMesh, PolyRef& poly) const {
     dtPolyRef found = 0;
     float nearest[3];
-    const dtStatus status =
-        detour_->query->findNearestPoly(&point.x, &reach.x, &detour_->filter, &found, nearest);
+    const dtStatus status = detour_->query->findNearestPoly(&point.x, &reach.x, &detour_->filter, &found, nearest);
     if (dtStatusFailed(status) || found == 0) return false;
     onMesh = Vector3(nearest[0], nearest[1], nearest[2]);
     poly = found;
@@ -228,8 +227,8 @@ bool NavMesh::FindPath(PolyRef from, const Vector3& start, PolyRef to, const Vec
     if (path[count - 1] != dtPolyRef(to)) q.closestPointOnPoly(path[count - 1], &goal.x, &end.x, nullptr);
     float points[kMaxPolygons * 3];
     int pointCount = 0;
-    if (dtStatusFailed(q.findStraightPath(&start.x, &end.x, path, count, points, nullptr, nullptr, &pointCount,
-                                          kMaxPolygons))) {
+    if (dtStatusFailed(
+            q.findStraightPath(&start.x, &end.x, path, count, points, nullptr, nullptr, &pointCount, kMaxPolygons))) {
         return false;
     }
     for (int i = 1; i < pointCount; ++i) corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);

@@ -19,7 +19,8 @@ void NavMeshGeometry::Add(const WorldShape& shape) {
     const Vector3 helper = std::abs(axis.y) < 0.9f ? Vector3(0.0f, 1.0f, 0.0f) : Vector3(1.0f, 0.0f, 0.0f);
     const Vector3 side = glm::normalize(glm::cross(helper, axis));
     const Vector3 third = glm::cross(axis, side);
-    AddBox(shape.center, glm::mat3(side, axis, third), Vector3(shape.radius, length * 0.5f + shape.radius, shape.radius));
+    AddBox(shape.center, glm::mat3(side, axis, third),
+           Vector3(shape.radius, length * 0.5f + shape.radius, shape.radius));
 }
 
 void NavMeshGeometry::AddBox(const Vector3& centre, const glm::mat3& axes, const Vector3& extents) {

@@ -52,14 +52,16 @@ void NavigationSystem::Build(Scene scene) {
         return true;
     });
     mesh_ = NavMesh::Build(geometry, NavMesh::Settings{});
-    const bool hasAgents = std::any_of(agents_.begin(), agents_.end(), [](const Ref<NavMeshAgent>& a) { return bool(a); });
+    const bool hasAgents =
+        std::any_of(agents_.begin(), agents_.end(), [](const Ref<NavMeshAgent>& a) { return bool(a); });
     if (!mesh_ && hasAgents) {
         Debug::LogWarning("Scene '" + scene.name() + "' has nothing walkable: no navigation mesh, its agents stay put");
     }
 }
 
 void NavigationSystem::Add(NavMeshAgent& agent) {
-    if (std::find(agents_.begin(), agents_.end(), Ref<NavMeshAgent>(&agent)) == agents_.end()) agents_.push_back(&agent);
+    if (std::find(agents_.begin(), agents_.end(), Ref<NavMeshAgent>(&agent)) == agents_.end())
+        agents_.push_back(&agent);
 }
 
 void NavigationSystem::Remove(NavMeshAgent& agent) {

@@ -16,7 +16,9 @@ WorldShape BoxCollider::worldShape() const {
     return WorldShape::Box(basis.origin, basis.axes, glm::abs(size_) * 0.5f * basis.scale);
 }
 
-void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) { t.Property("size", &BoxCollider::size, &BoxCollider::SetSize); }
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
+    t.Property("size", &BoxCollider::size, &BoxCollider::SetSize);
+}
 
 ENGINE_REGISTER_TYPE(BoxCollider, Collider);
 

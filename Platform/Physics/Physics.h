@@ -30,8 +30,8 @@ public:
                                                 LayerMask layerMask = LayerMask(kDefaultRaycastLayers),
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     // The nearest collider along the ray; a collider the ray starts inside is not hit.
-    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                        float maxDistance = INFINITY, LayerMask layerMask = LayerMask(kDefaultRaycastLayers),
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = INFINITY,
+                        LayerMask layerMask = LayerMask(kDefaultRaycastLayers),
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = INFINITY,
                         LayerMask layerMask = LayerMask(kDefaultRaycastLayers),

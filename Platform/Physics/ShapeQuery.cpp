@@ -236,8 +236,8 @@ ShapeQuery::Contact ShapeQuery::DeepInBox(const Vector3& p, const Vector3& d, co
 
 std::optional<ShapeQuery::RayHit> ShapeQuery::Raycast(const Vector3& origin, const Vector3& direction,
                                                       float maxDistance, const WorldShape& shape) {
-    auto hit = shape.kind == WorldShape::Kind::Box ? RayBox(origin, direction, shape)
-                                                   : RayCapsule(origin, direction, shape);
+    auto hit =
+        shape.kind == WorldShape::Kind::Box ? RayBox(origin, direction, shape) : RayCapsule(origin, direction, shape);
     if (!hit || hit->distance > maxDistance) return std::nullopt;
     return hit;
 }

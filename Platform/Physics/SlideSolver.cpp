@@ -80,8 +80,8 @@ Vector3 SlideSolver::Push(const ShapeQuery::Contact& contact, Phase phase, Resul
     const bool below = normal.y > kFloorNormalY;
     const bool walkable = normal.y >= minWalkableNormalY_;
     const bool standing = below && (walkable || contact.surface.y >= minWalkableNormalY_);
-    result.flags |= below ? CollisionFlags::Below
-                          : (normal.y < -kFloorNormalY ? CollisionFlags::Above : CollisionFlags::Sides);
+    result.flags |=
+        below ? CollisionFlags::Below : (normal.y < -kFloorNormalY ? CollisionFlags::Above : CollisionFlags::Sides);
     if (standing) {
         result.landed = true;
         result.support = std::max(result.support, contact.point.y);

@@ -54,8 +54,9 @@ protected:
         EngineTest::SetUp();
         const std::filesystem::path dir = TempDir("assets");
         Write(dir / "build.json", R"({"scenes": ["Yard", "Open", "Void"]})");
-        Write(dir / "Scenes" / "Yard.json", Objects({kFloor, kWall, kHost,
-            R"({"name": "Guest", "position": [5, 1, -5], "components": [{"type": "Drift", "speed": 0.5},
+        Write(dir / "Scenes" / "Yard.json",
+              Objects({kFloor, kWall, kHost,
+                       R"({"name": "Guest", "position": [5, 1, -5], "components": [{"type": "Drift", "speed": 0.5},
                 {"type": "Follow", "agent": {"ref": "Host", "type": "NavMeshAgent"}, "target": {"ref": "Guest"}}]})"}));
         Write(dir / "Scenes" / "Open.json", Objects({kFloor, kHost}));
         Write(dir / "Scenes" / "Void.json", Objects({kHost}));

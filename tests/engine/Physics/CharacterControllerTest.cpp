@@ -68,8 +68,8 @@ TEST_F(CharacterControllerTest, MovesReportTheSideThatTouched) {
     };
     for (const Case& c : cases) {
         CharacterController* mover = Mover("Player", c.start);
-        EXPECT_EQ(mover->Move(c.motion), c.flags) << "from x " << c.start.x << " by " << c.motion.x << ", "
-                                                  << c.motion.y;
+        EXPECT_EQ(mover->Move(c.motion), c.flags)
+            << "from x " << c.start.x << " by " << c.motion.x << ", " << c.motion.y;
         EXPECT_EQ(mover->isGrounded(), (c.flags & CollisionFlags::Below) != CollisionFlags::None);
         Object::DestroyImmediate(&mover->gameObject());
     }

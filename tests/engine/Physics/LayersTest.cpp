@@ -50,7 +50,8 @@ protected:
                 {"type": "CapsuleCollider", "direction": 0, "height": 3}]},
             {"name": "Player", "layer": "Player", "position": [0, 1.08, 0], "components": [
                 {"type": "CharacterController", "slopeLimit": 30, "stepOffset": 0.2},
-                {"type": "GroundProbe", "ground": )" + probeMask + R"(, "bits": 768}]}
+                {"type": "GroundProbe", "ground": )" +
+                                                probeMask + R"(, "bits": 768}]}
         ]})");
         BootWith(dir.string());
     }

@@ -36,8 +36,7 @@ public:
 
 class PhysicsTest : public EngineTest {
 public:
-    static GameObject* Box(const std::string& name, const Vector3& position, const Vector3& size,
-                           bool trigger = false);
+    static GameObject* Box(const std::string& name, const Vector3& position, const Vector3& size, bool trigger = false);
     // A mover of the default size (height 2, radius 0.5, skin 0.08) whose pivot is its centre.
     static CharacterController* Mover(const std::string& name, const Vector3& position);
     // Walks the mover for `seconds` of frames.

@@ -127,7 +127,8 @@ TEST_F(QueryTest, TreeQueriesAgreeWithCheckingEveryCollider) {
                     expected.insert(c);
                 }
             }
-            ASSERT_EQ(std::set<Collider*>(found.begin(), found.end()), expected) << "round " << round << ", query " << q;
+            ASSERT_EQ(std::set<Collider*>(found.begin(), found.end()), expected)
+                << "round " << round << ", query " << q;
         }
     };
     compare(0);
