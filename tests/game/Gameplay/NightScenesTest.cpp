@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Animation/Animator.h"
+#include "Core/GameObject.h"
+#include "EngineTest.h"
+#include "Scenes/SceneManager.h"
+#include "Scripts/Gameplay/Level2.h"
+#include "Scripts/Gameplay/Level2MID.h"
+#include "Scripts/Gameplay/Lobby.h"
+#include "Scripts/Gameplay/Lobby1.h"
+#include "Scripts/Gameplay/SceanManeger.h"
+#include "Scripts/Gameplay/SceanManegerMIDnight3.h"
+#include "Scripts/Player/CharacterControler.h"
+#include "Scripts/Player/CharacterControler2.h"
+#include "Scripts/Player/CharacterControlerB.h"
+#include "Scripts/Player/CharacterControlerMID.h"
+#include "Scripts/Player/Sleep.h"
+#include "Scripts/Player/mouseLook.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+class NightScenesTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override { BootWith(HOTEL_ASSETS_DIR, TempDir("data")); }
+};
+
+template <class W>
+bool WalkerIsSetUp(GameObject& player) {
+    W* w = player.GetComponent<W>();
+    return w && w->controller && w->groundCheck && w->camAnimator && w->Walking;
+}
+
+TEST_F(NightScenesTest, EveryNightSceneHoldsTheHotelTheGuestItsZonesAndTheSleepView) {
+    const struct {
+        const char* scene;
+        std::function<bool(GameObject&)> walker;
+        bool midNight;
+    } nights[] = {
+        {"FirstNight", WalkerIsSetUp<CharacterControler>, false},
+        {"SecondNight", WalkerIsSetUp<CharacterControler>, false},
+        {"ThirdNight", WalkerIsSetUp<CharacterControler>, false},
+        {"FourthNight", WalkerIsSetUp<CharacterControler>, false},
+        {"FifthNight", WalkerIsSetUp<CharacterControlerB>, false},
+        {"ThirdMIDNight", WalkerIsSetUp<CharacterControlerMID>, true},
+        {"NightMare2", WalkerIsSetUp<CharacterControler2>, false},
+    };
+    for (const auto& night : nights) {
+        SCOPED_TRACE(night.scene);
+        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
+        engine::SceneManager::LoadScene(night.scene);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), night.scene);
+        Step(3);
+        GameObject* player = GameObject::FindWithTag("Player");
+        ASSERT_NE(player, nullptr);
+        EXPECT_TRUE(night.walker(*player));
+        GameObject* camera = GameObject::FindWithTag("MainCamera");
+        ASSERT_NE(camera, nullptr);
+        EXPECT_TRUE(camera->transform().IsChildOf(player->transform()));
+        ASSERT_NE(camera->GetComponent<mouseLook>(), nullptr);
+        EXPECT_TRUE(camera->GetComponent<mouseLook>()->playerBody == &player->transform());
+        auto* head = camera->GetComponent<engine::Animator>();
+        ASSERT_NE(head, nullptr);
+        head->SetBool("Iswalking", true);
+        head->SetBool("JumpScare", true);
+        EXPECT_TRUE(head->GetBool("Iswalking") && head->GetBool("JumpScare"));
+        EXPECT_EQ(GameObject::FindObjectsOfType<Sleep>().size(), 1u);
+
+        EXPECT_EQ(GameObject::FindObjectsOfType<Lobby>().size(), night.midNight ? 0u : 1u);
+        EXPECT_EQ(GameObject::FindObjectsOfType<Level2>().size(), night.midNight ? 0u : 1u);
+        EXPECT_EQ(GameObject::FindObjectsOfType<SceanManeger>().size(), night.midNight ? 0u : 1u);
+        EXPECT_EQ(GameObject::FindObjectsOfType<Lobby1>().size(), night.midNight ? 1u : 0u);
+        EXPECT_EQ(GameObject::FindObjectsOfType<Level2MID>().size(), night.midNight ? 1u : 0u);
+        EXPECT_EQ(GameObject::FindObjectsOfType<SceanManegerMIDnight3>().size(), night.midNight ? 1u : 0u);
+        if (!night.midNight) {
+            EXPECT_TRUE(Lobby::PlayerIsInLobby) << "the guest starts in the lobby";
+            EXPECT_FALSE(GameObject::Find("Hotel")->transform().Find("World/Upstairs")->gameObject().activeSelf());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
