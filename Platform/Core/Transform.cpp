@@ -8,10 +8,12 @@
 
 namespace engine {
 
-static uint64_t NextVersion() {
-    static uint64_t counter = 0;
-    return ++counter;
-}
+namespace {
+uint64_t versionCounter = 0;
+uint64_t NextVersion() { return ++versionCounter; }
+}  // namespace
+
+uint64_t Transform::globalVersion() { return versionCounter; }
 
 void Transform::MarkMoved() {
     worldDirty_ = true;

@@ -59,6 +59,8 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     uint64_t version() const { return version_; }
+    // Changes whenever any transform anywhere moves: a cheap test for "nothing moved since".
+    static uint64_t globalVersion();
 
 private:
     friend class GameObject;

@@ -1,10 +1,20 @@
 #include "Rendering/Camera.h"
 
 #include "Core/GameObject.h"
+#include "Core/LiveList.h"
 #include "Core/Types.h"
 #include "Rendering/RenderingSystem.h"
 
 namespace engine {
+namespace {
+LiveList<Camera> live;
+}  // namespace
+
+std::vector<Camera*> Camera::allLive() { return live.Get(); }
+
+void Camera::OnEnable() { live.Add(*this); }
+
+void Camera::OnDisable() { live.Remove(*this); }
 
 Camera* Camera::main() {
     for (GameObject* object : GameObject::FindGameObjectsWithTag("MainCamera")) {

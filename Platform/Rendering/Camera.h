@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Core/Behaviour.h"
 #include "Core/Math.h"
@@ -37,6 +38,12 @@ public:
     void Render();
     // Every setting of `other` and its placement (world position and rotation); not its enabled flag.
     void CopyFrom(const Camera& other);
+
+    // The cameras enabled on active objects, in creation order.
+    static std::vector<Camera*> allLive();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(TypeBuilder<Camera>& t);
 };

@@ -13,8 +13,7 @@ void RenderingSystem::OnRender() {
     const std::uint64_t frame = Time::frameCount();
     std::erase_if(renders_, [frame](const CameraRender& r) { return r.frame != frame; });
     std::vector<Ref<Camera>> cameras;
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
-        if (camera->enabled()) cameras.emplace_back(camera);
+    for (Camera* camera : Camera::allLive()) cameras.emplace_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
     for (const Ref<Camera>& camera : cameras)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/GameObject.h"
+#include "Core/LiveList.h"
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "UI/RectTransform.h"
@@ -83,9 +84,17 @@ void Canvas::KeepOnScreen() {
     if (transform().version() != placedVersion_) ApplyTransform();
 }
 
+namespace {
+LiveList<Canvas> live;
+}  // namespace
+
 void Canvas::KeepAllOnScreen() {
-    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) canvas->KeepOnScreen();
+    for (Canvas* canvas : live.Get()) canvas->KeepOnScreen();
 }
+
+void Canvas::OnEnable() { live.Add(*this); }
+
+void Canvas::OnDisable() { live.Remove(*this); }
 
 void Canvas::Awake() {
     RectTransform::Require(gameObject());

@@ -41,6 +41,8 @@ public:
     static void KeepAllOnScreen();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(TypeBuilder<Canvas>& t);
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "Core/Ref.h"
+
+namespace engine {
+
+// The live components of one type, kept up by their own OnEnable and OnDisable, so that a system
+// walks them without scanning every object of the world. Read back in creation order.
+template <class T>
+class LiveList {
+public:
+    void Add(T& item) { items_.emplace_back(&item); }
+    void Remove(T& item) {
+        std::erase_if(items_, [&](const Ref<T>& r) { return !r || r.TryGet() == &item; });
+    }
+    std::vector<T*> Get() const {
+        std::vector<T*> out;
+        for (const Ref<T>& r : items_) {
+            if (T* t = r.TryGet()) out.push_back(t);
+        }
+        std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+        return out;
+    }
+
+private:
+    std::vector<Ref<T>> items_;
+};
+
+}  // namespace engine
