@@ -109,11 +109,14 @@ void PhysicsWorld::OnShapeChanged(int slot) {
 }
 
 void PhysicsWorld::Sync() {
-    for (size_t slot = 0; slot < watches_.size(); ++slot) {
-        Watch& watch = watches_[slot];
-        if (!watch.transform || watch.transform->version() == watch.version) continue;
-        watch.version = watch.transform->version();
-        Moved(int(slot));
+    if (Transform::globalVersion() != scannedVersion_) {
+        scannedVersion_ = Transform::globalVersion();
+        for (size_t slot = 0; slot < watches_.size(); ++slot) {
+            Watch& watch = watches_[slot];
+            if (!watch.transform || watch.transform->version() == watch.version) continue;
+            watch.version = watch.transform->version();
+            Moved(int(slot));
+        }
     }
     std::vector<int> reshaped;
     reshaped.swap(reshaped_);

@@ -95,6 +95,8 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<Watch> watches_;
+    // The moment of the last scan of the watches; nothing to scan while no transform moved.
+    uint64_t scannedVersion_ = 0;
     std::vector<int> reshaped_;
     std::vector<int> freeSlots_;
     std::vector<int> movers_;
