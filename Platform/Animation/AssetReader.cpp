@@ -15,23 +15,15 @@ namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
-// Names come from scene files: a name may reach into subfolders of its folder, never out of it.
-bool IsSafeName(const std::string& name) {
-    const std::filesystem::path path(name);
-    if (name.empty() || path.is_absolute() || path.has_root_name()) return false;
-    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
-    return std::none_of(path.begin(), path.end(),
-                        [](const std::filesystem::path& part) { return part == ".." || part == "." || part.empty(); });
-}
-
 }  // namespace
 
 AssetReader::AssetReader(const Json& json, std::string file, std::string where)
     : json_(json), file_(std::move(file)), where_(std::move(where)) {}
 
 std::string AssetReader::PathFor(const std::string& folder, const std::string& name) {
-    if (!IsSafeName(name)) throw AssetError(folder + " asset \"" + name + "\": not a valid asset name");
-    return (std::filesystem::path(Assets::root()) / folder / (name + ".json")).string();
+    const auto path = Assets::PathFor(folder, name, ".json");
+    if (!path) throw AssetError(folder + " asset \"" + name + "\": not a valid asset name");
+    return *path;
 }
 
 std::optional<Json> AssetReader::ReadFile(const std::string& path) {

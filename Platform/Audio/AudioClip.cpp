@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Audio/WavHeader.h"
+#include "Core/Asset.h"
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
 
@@ -14,21 +15,10 @@ namespace {
 
 constexpr int kCreatedFrequency = 44100;
 
-// Names come from scene files: a name may reach into subfolders of Assets/Audio, never out of it.
-bool IsSafeName(const std::string& name) {
-    const std::filesystem::path path(name);
-    if (name.empty() || path.is_absolute() || path.has_root_name() || name.find('\\') != std::string::npos) {
-        return false;
-    }
-    for (const auto& part : path) {
-        if (part == ".." || part == "." || part.empty()) return false;
-    }
-    return true;
-}
-
 std::shared_ptr<AudioClip> LoadClipAsset(const std::string& name) {
-    if (!IsSafeName(name)) throw AssetError("audio clip \"" + name + "\": not a valid asset name");
-    const std::string path = (std::filesystem::path(Assets::root()) / "Audio" / (name + ".wav")).string();
+    const auto file = Assets::PathFor("Audio", name, ".wav");
+    if (!file) throw AssetError("audio clip \"" + name + "\": not a valid asset name");
+    const std::string& path = *file;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return nullptr;
     return AudioClip::FromWav(name, path);

@@ -1,5 +1,6 @@
 #include "Core/Asset.h"
 
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -21,6 +22,19 @@ AssetState& State() {
 
 const std::string& Assets::root() { return State().root; }
 void Assets::SetRoot(std::string root) { State().root = std::move(root); }
+
+std::optional<std::string> Assets::PathFor(std::string_view folder, std::string_view name,
+                                          std::string_view extension) {
+    if (name.empty() || name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::filesystem::path relative(name);
+    if (relative.is_absolute() || relative.has_root_name()) return std::nullopt;
+    for (const auto& part : relative) {
+        if (part.empty() || part == "." || part == "..") return std::nullopt;
+    }
+    return (std::filesystem::path(root()) / folder / (std::string(name) + std::string(extension))).string();
+}
 
 void Assets::RegisterLoader(std::type_index type, Loader loader) { State().loaders[type] = std::move(loader); }
 

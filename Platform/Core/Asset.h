@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 namespace engine {
@@ -21,6 +23,11 @@ public:
 
     // The folder that holds the asset files.
     static const std::string& root();
+    // The file of a named asset: root/folder/name+extension. Names come from scene files, so a
+    // name may reach into subfolders of its folder but never out of it: an empty, absolute or
+    // backslashed name, or one with an empty, "." or ".." part, gives nothing.
+    static std::optional<std::string> PathFor(std::string_view folder, std::string_view name,
+                                              std::string_view extension);
     static void SetRoot(std::string root);
 
     // Loaders may throw AssetError for a broken file; a missing one gives nullptr.

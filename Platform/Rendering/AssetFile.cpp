@@ -9,16 +9,6 @@
 
 namespace engine {
 
-std::optional<std::string> AssetFile::PathFor(const std::string& folder, const std::string& name,
-                                              const std::string& extension) {
-    if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return {};
-    const std::filesystem::path relative(name);
-    if (relative.is_absolute() || relative.has_root_name()) return {};
-    for (const auto& part : relative)
-        if (part == "..") return {};
-    return (std::filesystem::path(Assets::root()) / folder / (name + extension)).string();
-}
-
 bool AssetFile::Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return false;

@@ -1,6 +1,7 @@
 #include "Rendering/Material.h"
 
 #include "Core/SerializeContext.h"
+#include "Core/Asset.h"
 #include "Rendering/AssetFile.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ void CheckKeys(const Json& document, const std::string& path) {
 }
 
 std::shared_ptr<Material> LoadMaterialAsset(const std::string& name) {
-    const auto path = AssetFile::PathFor("Materials", name, ".json");
+    const auto path = Assets::PathFor("Materials", name, ".json");
     if (!path) throw AssetError("material \"" + name + "\": not a valid asset name");
     Json document;
     if (!AssetFile::ReadJson(*path, document)) return nullptr;

@@ -5,6 +5,7 @@
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
 #include "Core/Statics.h"
+#include "Core/Asset.h"
 #include "Rendering/AssetFile.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ int WholeNumber(const Json& value, const std::string& what) {
 }
 
 std::shared_ptr<RenderTexture> LoadRenderTextureAsset(const std::string& name) {
-    const auto path = AssetFile::PathFor("RenderTextures", name, ".json");
+    const auto path = Assets::PathFor("RenderTextures", name, ".json");
     if (!path) throw AssetError("render texture \"" + name + "\": not a valid asset name");
     Json document;
     if (!AssetFile::ReadJson(*path, document)) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
+#include "Core/Asset.h"
 #include "Rendering/AssetFile.h"
 
 #define STB_IMAGE_STATIC
@@ -17,7 +18,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<Texture2D> LoadTextureAsset(const std::string& name) {
-    const auto path = AssetFile::PathFor("Textures", name, ".png");
+    const auto path = Assets::PathFor("Textures", name, ".png");
     if (!path) throw AssetError("texture \"" + name + "\": not a valid asset name");
     std::vector<std::uint8_t> file;
     if (!AssetFile::Read(*path, Texture2D::kMaxBytes, file)) return nullptr;

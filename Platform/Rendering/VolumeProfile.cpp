@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Core/SerializeContext.h"
+#include "Core/Asset.h"
 #include "Rendering/AssetFile.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ bool IsParameter(const Json& value) {
 }
 
 std::shared_ptr<VolumeProfile> LoadVolumeProfileAsset(const std::string& name) {
-    const auto path = AssetFile::PathFor("Volumes", name, ".json");
+    const auto path = Assets::PathFor("Volumes", name, ".json");
     if (!path) throw AssetError("volume profile \"" + name + "\": not a valid asset name");
     Json document;
     if (!AssetFile::ReadJson(*path, document)) return nullptr;

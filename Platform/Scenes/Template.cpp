@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 std::shared_ptr<Template> LoadTemplateFile(const std::string& name) {
-    const std::string path = Assets::root() + "/Prefabs/" + name + ".json";
+    const auto file = Assets::PathFor("Prefabs", name, ".json");
+    if (!file) throw AssetError("template \"" + name + "\": not a valid asset name");
+    const std::string& path = *file;
     if (!std::filesystem::exists(path)) return nullptr;
     auto t = std::make_shared<Template>();
     t->file = path;
