@@ -30,6 +30,7 @@ const std::map<std::string, Arity>& Commands() {
         {"face", {3, 3, "face X Y Z"}},
         {"expect-scene", {1, 2, "expect-scene NAME [TIMEOUT]"}},
         {"expect-log", {1, 2, "expect-log TEXT [TIMEOUT]"}},
+        {"expect-active", {2, 3, "expect-active OBJECT-PATH true|false [TIMEOUT]"}},
         {"load-scene", {1, 1, "load-scene NAME"}},
         {"set-pref", {3, 3, "set-pref KEY int|float|string VALUE"}},
         {"quit", {0, 0, "quit"}},
@@ -52,6 +53,7 @@ std::vector<size_t> NumericArguments(const std::string& name, size_t count) {
     if (name == "touch-drag") return {0, 1, 2, 3, 4};
     if (name == "teleport" || name == "face") return {0, 1, 2};
     if ((name == "expect-scene" || name == "expect-log") && count == 2) return {1};
+    if (name == "expect-active" && count == 3) return {2};
     return {};
 }
 
@@ -71,6 +73,9 @@ void Check(const ScriptCommand& c, const std::string& file) {
     }
     if (c.name == "axis" && c.args[0] != "Horizontal" && c.args[0] != "Vertical") {
         fail("unknown axis \"" + c.args[0] + "\"");
+    }
+    if (c.name == "expect-active" && c.args[1] != "true" && c.args[1] != "false") {
+        fail("an object is expected active \"true\" or \"false\"");
     }
     if (c.name == "set-pref" && c.args[1] != "int" && c.args[1] != "float" && c.args[1] != "string") {
         fail("a preference is int, float or string");

@@ -109,7 +109,8 @@ ScriptPlayer::Outcome ScriptPlayer::Begin(const ScriptCommand& c) {
     }
     if (c.name == "set-pref") return SetPref(c);
     if (c.name == "quit") return Outcome::Quit;
-    const double timeout = a.size() > 1 ? Number(a[1]) : 0.0;
+    const size_t timeoutAt = c.name == "expect-active" ? 2 : 1;
+    const double timeout = a.size() > timeoutAt ? Number(a[timeoutAt]) : 0.0;
     wait_ = Wait{Now() + timeout, 0, ""};
     return Poll(c);
 }
@@ -136,9 +137,19 @@ ScriptPlayer::Outcome ScriptPlayer::Poll(const ScriptCommand& c) {
         if (!due) return Outcome::Waiting;
         return Fail(c, "expected the scene " + Quote(c.args[0]) + ", the active scene is " + Quote(active));
     }
+    if (c.name == "expect-active") return PollActive(c, due);
     if (LogSeen(c.args[0])) return Outcome::Done;
     if (!due) return Outcome::Waiting;
     return Fail(c, "no log line with " + Quote(c.args[0]));
+}
+
+ScriptPlayer::Outcome ScriptPlayer::PollActive(const ScriptCommand& c, bool due) {
+    const bool wanted = c.args[1] == "true";
+    GameObject* target = FindByPath(c.args[0]);
+    if (target && target->activeInHierarchy() == wanted) return Outcome::Done;
+    if (!due) return Outcome::Waiting;
+    if (!target) return Fail(c, "no object at " + Quote(c.args[0]));
+    return Fail(c, Quote(c.args[0]) + (wanted ? " is not active" : " is active"));
 }
 
 ScriptPlayer::Outcome ScriptPlayer::Teleport(const ScriptCommand& c) {

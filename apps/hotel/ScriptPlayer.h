@@ -30,6 +30,7 @@ private:
     Outcome Poll(const ScriptCommand& c);
     Outcome Fail(const ScriptCommand& c, const std::string& problem);
     bool LogSeen(const std::string& text);
+    Outcome PollActive(const ScriptCommand& c, bool due);
     Outcome Teleport(const ScriptCommand& c);
     Outcome Face(const ScriptCommand& c);
     Outcome SetPref(const ScriptCommand& c);

@@ -81,6 +81,17 @@ TEST_F(RunnerTest, AFailingExpectationExitsOneNamingItsLine) {
         << run.output;
 }
 
+TEST_F(RunnerTest, AnObjectsActiveStateIsExpectedByItsPath) {
+    EXPECT_EQ(Hotel({"--script", WriteScript("expect-active Lamp/Bulb true\nexpect-active Lamp true 0.5\n")}).code, 0);
+    const HotelRun inactive = Hotel({"--script", WriteScript("expect-active Lamp/Bulb false 0.2\n")});
+    EXPECT_EQ(inactive.code, 1);
+    EXPECT_NE(inactive.output.find("script.txt:1: expect-active failed: \"Lamp/Bulb\" is active"), std::string::npos)
+        << inactive.output;
+    const HotelRun missing = Hotel({"--script", WriteScript("expect-active Lamp/Shade true\n")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.output.find("no object at \"Lamp/Shade\""), std::string::npos) << missing.output;
+}
+
 TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
     struct Case {
         std::vector<std::string> args;
@@ -119,7 +130,8 @@ TEST(ScriptTest, LinesSplitOnBlanksWithQuotedArgumentsAndComments) {
 
 TEST(ScriptTest, EachCommandIsCheckedWhenTheScriptIsRead) {
     const char* bad[] = {"wait", "wait soon", "press Q", "axis Sideways 1 1", "set-pref k bool 1",
-                         "set-pref k int many", "expect-scene A b", "teleport 1 2", "quit now"};
+                         "set-pref k int many", "expect-scene A b", "teleport 1 2", "quit now",
+                         "expect-active Lamp maybe", "expect-active Lamp true soon"};
     for (const char* line : bad) EXPECT_THROW(hotel::Script::Parse(line, "s"), hotel::ScriptError) << line;
     EXPECT_EQ(hotel::Script::Parse("wait 1\n# c\n\nset-pref name string \"a b\"\n", "s").commands.size(), 2u);
 }
