@@ -11,7 +11,7 @@ class AssetTest : public EngineTest {};
 
 TEST_F(AssetTest, ANameReachesIntoItsFolderAndNeverOutOfIt) {
     EXPECT_EQ(Assets::PathFor("Audio", "Doors/Creak", ".wav"), Assets::root() + "/Audio/Doors/Creak.wav");
-    for (const char* bad : {"", "/etc/passwd", "../build", "Doors/../../x", "./Creak", "Doors//Creak", "a\\b"}) {
+    for (const char* bad : {"", "/etc/passwd", "../build", "Doors/../../x", "./Creak", "Doors/", "a\\b"}) {
         EXPECT_FALSE(Assets::PathFor("Audio", bad, ".wav")) << bad;
     }
     EXPECT_EQ(Resources::Load("../Scenes/First"), nullptr);
