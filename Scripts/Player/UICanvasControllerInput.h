@@ -29,8 +29,7 @@ public:
     // The look pad's delta of this frame plus the pointer's movement of this frame (a mouse, or
     // a script's "look DX DY").
     static engine::Vector2 LookDirection() {
-        return lookDirection_ +
-               engine::Vector2(engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y"));
+        return lookDirection_ + engine::Vector2(engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y"));
     }
     static bool SprintState() { return engine::Input::GetKey(engine::KeyCode::LeftShift) || _sprintState; }
     static bool KeySpace() { return engine::Input::GetKeyDown(engine::KeyCode::Space) || _intercateSpace; }

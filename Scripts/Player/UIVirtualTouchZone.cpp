@@ -33,7 +33,9 @@ Vector2 UIVirtualTouchZone::LocalPoint(const engine::PointerEventData& eventData
     return local;
 }
 
-void UIVirtualTouchZone::OutputPointerEventValue(Vector2 pointerPosition) { touchZoneOutputEvent.Invoke(pointerPosition); }
+void UIVirtualTouchZone::OutputPointerEventValue(Vector2 pointerPosition) {
+    touchZoneOutputEvent.Invoke(pointerPosition);
+}
 
 void UIVirtualTouchZone::Describe(engine::TypeBuilder<UIVirtualTouchZone>& t) {
     t.Field("containerRect", &UIVirtualTouchZone::containerRect);

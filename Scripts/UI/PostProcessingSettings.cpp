@@ -80,10 +80,8 @@ struct PostProcessingSettingsBoot {
     static void Reset() {
         PostProcessingSettings::PostProcessingApplyRunner::instance = nullptr;
         PostProcessingSettings::sceneLoadedListener_ = {};
-        PostProcessingSettings::initializeListener_ =
-            SceneManager::sceneLoaded.AddListener([](engine::Scene, engine::LoadSceneMode) {
-                PostProcessingSettings::Initialize();
-            });
+        PostProcessingSettings::initializeListener_ = SceneManager::sceneLoaded.AddListener(
+            [](engine::Scene, engine::LoadSceneMode) { PostProcessingSettings::Initialize(); });
     }
 };
 

@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
     Drags, LookPadTest,
     ::testing::Values(PadCase{"TwoDragsRight", 1.0f, false, false, {{10, 0}, {15, 0}}, {{10, 0}, {5, 0}, {0, 0}}},
                       PadCase{"InvertedYUpwards", 1.0f, false, true, {{0, 20}}, {{0, -20}, {0, 0}}},
-                      PadCase{"InvertedXScaled", 2.0f, true, false, {{10, 5}, {10, -5}}, {{-20, 10}, {0, -20}, {0, 0}}}),
+                      PadCase{
+                          "InvertedXScaled", 2.0f, true, false, {{10, 5}, {10, -5}}, {{-20, 10}, {0, -20}, {0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class InteractKeyTest : public ControllerFixture {};
