@@ -9,7 +9,10 @@ class AudioListener : public Behaviour {
 public:
     // While paused no source advances: clips, one-shots and delayed starts all hold.
     static bool pause() { return pause_; }
-    static void SetPause(bool paused) { pause_ = paused; }
+    // A change is logged ("Audio: paused", "Audio: resumed").
+    static void SetPause(bool paused);
+    // Boot only: not paused, full volume, nothing logged.
+    static void Reset();
     // Master volume, 0 to 1.
     static float volume() { return volume_; }
     static void SetVolume(float volume);
