@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "Core/System.h"
@@ -33,6 +35,23 @@ TEST_F(SystemTest, AThrowingSystemIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(Recorder::Journal().back(), "R.LateUpdate");
     Step();
     EXPECT_EQ(Flaky::calls, 2);
+}
+
+TEST_F(SystemTest, TheLogSwitchSilencesEveryKindOfLineAndAFileSinkGetsThemAll) {
+    const std::string file = TempDir("log") + "/run.log";
+    ASSERT_TRUE(Debug::OpenFileSink(file));
+    Debug::SetLogEnabled(false);
+    Debug::LogError("hidden error");
+    Debug::SetLogEnabled(true);
+    Debug::Log("plain");
+    Debug::LogWarning("careful");
+    Debug::LogError("broken");
+    Debug::CloseFileSink();
+    EXPECT_FALSE(Logged("hidden error"));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "plain\n[warning] careful\n[error] broken\n");
 }
 
 TEST_F(SystemTest, LinesLoggedFromOtherThreadsArriveWhole) {
