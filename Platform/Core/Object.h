@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Core/HideFlags.h"
 #include "Core/ObjectTable.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ public:
     virtual ~Object();
 
     std::string name;
+    HideFlags hideFlags = HideFlags::None;
 
     uint64_t GetInstanceID() const { return id_; }
     uint32_t slot() const { return slot_; }

@@ -253,6 +253,11 @@ GameObject* BuildEntry(const Json& entry, Transform* parent, FileContext& c) {
     return go;
 }
 
+bool Saved(const Object& object) {
+    return !HasAll(object.hideFlags, HideFlags::DontSaveInEditor) &&
+           !HasAll(object.hideFlags, HideFlags::DontSaveInBuild);
+}
+
 Json WriteComponent(const Component& component, SaveContext& c) {
     const TypeDescription* type = TypeRegistry::Of(component);
     Json j = {{"type", type->name}};
@@ -274,11 +279,15 @@ Json WriteObject(const GameObject& go, SaveContext& c) {
     Json components = Json::array();
     for (const auto& component : go.components()) {
         if (dynamic_cast<const Transform*>(component.get()) || !TypeRegistry::Of(*component)) continue;
+        if (!Saved(*component)) continue;
         components.push_back(WriteComponent(*component, c));
     }
     j["components"] = components;
     Json children = Json::array();
-    for (const Transform* child : t.children()) children.push_back(WriteObject(child->gameObject(), c));
+    for (const Transform* child : t.children()) {
+        if (!Saved(child->gameObject())) continue;
+        children.push_back(WriteObject(child->gameObject(), c));
+    }
     j["children"] = children;
     return j;
 }
@@ -325,7 +334,9 @@ GameObject* SceneFile::BuildTemplate(const Template& original, Transform* parent
 Json SceneFile::Write(const std::vector<GameObject*>& roots) {
     FileSaveContext c(roots);
     Json objects = Json::array();
-    for (const GameObject* root : roots) objects.push_back(WriteObject(*root, c));
+    for (const GameObject* root : roots) {
+        if (Saved(*root)) objects.push_back(WriteObject(*root, c));
+    }
     return Json{{"objects", objects}};
 }
 

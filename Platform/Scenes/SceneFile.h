@@ -21,6 +21,7 @@ class Template;
 //                                 "components": {"Type": {"field": value}}}]} ]}
 // A reference names an object by its path from the file's root ({"ref": "Root/Child"}).
 // Comments are allowed. A bad file throws AssetError naming the file, the object and the field.
+// Writing leaves out objects and components whose hide flags say not to save them.
 class SceneFile {
 public:
     static Json Parse(const std::string& text, const std::string& file);

@@ -7,7 +7,6 @@
 #include "Pictures.h"
 #include "Rendering/Camera.h"
 #include "Rendering/Light.h"
-#include "Rendering/ObjectHideFlags.h"
 #include "Rendering/Volume.h"
 #include "Scenes/SceneFile.h"
 
@@ -83,17 +82,6 @@ TEST_F(VolumeTest, CamerasLightsAndVolumesLoadFromSceneFiles) {
     EXPECT_FALSE(volume->isGlobal);
     EXPECT_EQ(volume->weight, 0.25f);
     EXPECT_EQ(volume->profile, Assets::Load<VolumeProfile>("Night"));
-}
-
-TEST_F(VolumeTest, HideFlagsBelongToTheirObjectUntilTheNextBoot) {
-    GameObject* capture = GameObject::Create("UI_CaptureCamera (Runtime)");
-    GameObject* other = GameObject::Create("Other");
-    ObjectHideFlags::Set(*capture, HideFlags(61));
-    EXPECT_EQ(ObjectHideFlags::Get(*capture), HideFlags::HideAndDontSave);
-    EXPECT_TRUE(HasAll(ObjectHideFlags::Get(*capture), HideFlags::HideInHierarchy | HideFlags::DontSave));
-    EXPECT_EQ(ObjectHideFlags::Get(*other), HideFlags::None);
-    BootWith(TestAssets());
-    EXPECT_EQ(ObjectHideFlags::Get(*GameObject::Create("Fresh")), HideFlags::None);
 }
 
 }  // namespace

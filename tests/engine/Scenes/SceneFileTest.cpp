@@ -102,6 +102,20 @@ TEST_F(SceneFileTest, ABadFileIsRefusedNamingTheFileTheObjectAndTheField) {
     }
 }
 
+TEST_F(SceneFileTest, ObjectsMarkedNotToBeSavedAreLeftOutOfAWrittenScene) {
+    GameObject* kept = GameObject::Create("Kept");
+    GameObject* capture = GameObject::Create("Capture", &kept->transform());
+    capture->hideFlags = HideFlags::HideAndDontSave;
+    kept->AddComponent<Recorder>()->hideFlags = HideFlags::DontSave;
+    GameObject* loose = GameObject::Create("Loose");
+    loose->hideFlags = HideFlags::DontSaveInBuild;
+    const Json written = SceneFile::Write({kept, loose});
+    ASSERT_EQ(written["objects"].size(), 1u);
+    EXPECT_TRUE(written["objects"][0]["children"].empty());
+    EXPECT_TRUE(written["objects"][0]["components"].empty());
+    EXPECT_TRUE(HasAll(capture->hideFlags, HideFlags::HideInHierarchy | HideFlags::DontSave));
+}
+
 TEST_F(SceneFileTest, CommentsAreAllowed) {
     EXPECT_EQ(Refusal("// a scene\n{\"objects\": [/* none */]}"), "");
 }

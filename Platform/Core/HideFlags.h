@@ -4,9 +4,8 @@
 
 namespace engine {
 
-class Object;
-
-// How tools treat an object: bits that can be combined.
+// How tools treat an object: bits that can be combined. An object marked not to be saved is left
+// out when a scene is written.
 enum class HideFlags : std::uint32_t {
     None = 0,
     HideInHierarchy = 1,
@@ -26,13 +25,5 @@ constexpr bool HasAll(HideFlags flags, HideFlags wanted) {
     return (static_cast<std::uint32_t>(flags) & static_cast<std::uint32_t>(wanted)) ==
            static_cast<std::uint32_t>(wanted);
 }
-
-// The hide flags of engine objects, kept beside them until objects carry their own: an object
-// never given flags has None, a destroyed one drops its entry.
-class ObjectHideFlags {
-public:
-    static void Set(const Object& object, HideFlags flags);
-    static HideFlags Get(const Object& object);
-};
 
 }  // namespace engine
