@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -10,6 +12,55 @@ class Statics {
 public:
     static bool Register(std::function<void()> reset);
     static void ResetAll();
+};
+
+// A static field that registers its own reset to the value it was declared with, so a flag added
+// to a class can never be forgotten in a reset list:
+//     static inline engine::Static<bool> DoorIsLocked{true};
+// It reads as its value and assigns like one, so callers keep writing `Door1Manager::DoorIsLocked = false`.
+template <typename T>
+class Static {
+public:
+    Static(T initial) : value_(initial), initial_(std::move(initial)) {
+        Statics::Register([this] { value_ = initial_; });
+    }
+    Static(const Static&) = delete;
+    Static& operator=(const Static& other) { return *this = other.value_; }
+
+    Static& operator=(const T& value) {
+        value_ = value;
+        return *this;
+    }
+    operator const T&() const { return value_; }
+    T& operator*() { return value_; }
+    const T& operator*() const { return value_; }
+    T* operator->() { return &value_; }
+    const T* operator->() const { return &value_; }
+    decltype(auto) operator[](std::size_t i) { return value_[i]; }
+    decltype(auto) operator[](std::size_t i) const { return value_[i]; }
+
+    Static& operator+=(const T& v) {
+        value_ += v;
+        return *this;
+    }
+    Static& operator-=(const T& v) {
+        value_ -= v;
+        return *this;
+    }
+    Static& operator++() {
+        ++value_;
+        return *this;
+    }
+    Static& operator--() {
+        --value_;
+        return *this;
+    }
+    T operator++(int) { return value_++; }
+    T operator--(int) { return value_--; }
+
+private:
+    T value_;
+    T initial_;
 };
 
 #define ENGINE_STATIC_RESET(...) \
