@@ -97,6 +97,9 @@ void MainMenuManager::OnWarningNewGameButtonClicked() {
 }
 
 void MainMenuManager::StartNewGame(bool clearSavedGame) {
+    // Under the fade the menu is still there: a Continue now would race the clip's end, which
+    // clears the stay that Continue is loading.
+    SetButton(m_ContinueButton, false, "m_ContinueButton");
     if (*FadeManager::Instance) {
         (*FadeManager::Instance)->Play(true, nullptr, -1.0f);
     } else {
@@ -170,7 +173,9 @@ void MainMenuManager::RateUs() { Rate(); }
 
 void MainMenuManager::Rate() {
     if (AudioManager::Instance) AudioManager::Instance->PlaySimpleClickSfx();
-    engine::Application::OpenURL(GameLink());
+    const std::string link = GameLink();
+    engine::Debug::Log("Rate: opening " + link);
+    engine::Application::OpenURL(link);
 }
 
 void MainMenuManager::Share() {

@@ -124,6 +124,8 @@ TEST_F(MainMenuTest, TheWarningsNewGameClearsTheStayOnlyOnceItsClipHasPlayed) {
     Click("Canvas/WarningPanel/Window/NewGame");
     EXPECT_FALSE(WarningShown());
     EXPECT_TRUE(Logged("Audio: \"UI\" plays \"NewGame\" once"));
+    Click("Canvas/Menu/Continue");
+    EXPECT_FALSE(Logged("Continue Button Clicked"));
     StepSeconds(1.5);
     EXPECT_TRUE(PlayerPrefs::HasKey(kLastScene));
     EXPECT_TRUE(PlayerPrefs::HasKey(kProgress));
