@@ -31,6 +31,7 @@ engine::Routine StartSceneManager::Intro() {
 
 void StartSceneManager::AfterFadeIn() {
     const engine::Ref<WarningTracker>& overlay = *WarningTracker::Instance;
+    if (!overlay) engine::Debug::LogWarning("StartSceneManager: no warning overlay in this run; the intro goes on");
     if (overlay && overlay->IsVisible()) {
         const engine::Ref<StartSceneManager> self(this);
         overlay->InitOkButtonCallback([self] { self->InitStartScene(); });

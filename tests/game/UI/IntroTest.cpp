@@ -156,5 +156,15 @@ TEST_F(IntroTest, AFadeDurationNotAboveZeroFadesInOverOneSecond) {
     EXPECT_EQ(Component<engine::CanvasGroup>("Fade/BlackPanel").alpha, 0.0f);
 }
 
+// A scene made without the overlay must not hold the intro for ever.
+TEST_F(IntroTest, WithoutAnyOverlayTheIntroGoesOnAfterTheFadeIn) {
+    BootToMenu();
+    Load("StartScene");
+    engine::Object::DestroyImmediate(&Object("WarningOverlay"));
+    StepSeconds(1.4);
+    EXPECT_EQ(Timeline(), PlayState::Playing);
+    EXPECT_TRUE(Logged("no warning overlay in this run"));
+}
+
 }  // namespace
 }  // namespace game
