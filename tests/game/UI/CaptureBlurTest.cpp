@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ControllerFixture.h"
 #include "Core/GameObject.h"
 #include "Core/HideFlags.h"
 #include "Core/System.h"
@@ -14,6 +15,7 @@
 #include "Rendering/RenderTexture.h"
 #include "Rendering/RenderingSystem.h"
 #include "Scripts/UI/CaptureBlurOnceOnEnable.h"
+#include "Scripts/UI/pauseManager.h"
 #include "UI/Canvas.h"
 #include "UI/RawImage.h"
 #include "UI/Screen.h"
@@ -253,6 +255,37 @@ TEST_F(CaptureBlurTest, WithoutARawImageNothingRuns) {
     Frames(2);
     EXPECT_TRUE(Logged("CaptureBlurOnceOnEnable on 'Bare': no raw image on the object"));
     EXPECT_TRUE(recorder->directions.empty());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class PauseBackgroundTest : public ControllerFixture {};
+
+TEST_F(PauseBackgroundTest, EveryOpeningOfThePauseMenuShowsAFreshBlurredCaptureOfTheNight) {
+    GameObject* eye = GameObject::Create("Camera");
+    eye->tag = "MainCamera";
+    eye->AddComponent<engine::Camera>()->backgroundColor = kScene;
+    GameObject* controller = PlaceController();
+    Step(2);
+    auto& background = Part<engine::RawImage>(*controller, "PauseMenu/Panel/BlurredBackground");
+    auto& menu = Part<pauseManager>(*controller, "PauseMenu");
+    menu.Pause();
+    EXPECT_EQ(background.texture, nullptr);
+    Step();
+    ASSERT_NE(background.texture, nullptr) << "captured at the end of the frame, time stopped or not";
+    EXPECT_EQ(background.texture->width(), engine::Screen::width() / 2);
+    EXPECT_FLOAT_EQ(background.color.a, 1.0f);
+    const auto first = background.texture;
+    menu.Resume();
+    eye->GetComponent<engine::Camera>()->backgroundColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    menu.Pause();
+    Step();
+    EXPECT_EQ(background.texture, first) << "the same texture, captured again";
+    EXPECT_NEAR(background.texture->ReadPixel(10, 10).r, 1.0f, 0.01f);
 }
 
 }  // namespace
