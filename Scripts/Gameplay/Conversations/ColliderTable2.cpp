@@ -1,6 +1,5 @@
 #include "Scripts/Gameplay/Conversations/ColliderTable2.h"
 
-#include <algorithm>
 #include <string>
 
 #include "Core/Log.h"
@@ -45,15 +44,7 @@ void ColliderTable2::OnPrefsReady() {
             if (i == 2 && putBoxDownManager) putBoxDownManager->PutAllBoxesInPlace();
         },
         [this] {
-            if (!putBoxDownManager) return;
-            int count = values.boxesPutDownCount;
-            if (count < 0 || count > 3) {
-                engine::Debug::LogWarning("Conversation '" + gameObject().name + "': saved box count " +
-                                          std::to_string(count) + " is not 0 to 3; shown as " +
-                                          std::to_string(std::clamp(count, 0, 3)));
-                count = std::clamp(count, 0, 3);
-            }
-            putBoxDownManager->PutBoxInPlace(count);
+            if (putBoxDownManager) putBoxDownManager->PutBoxInPlace(values.boxesPutDownCount);
         });
 }
 
