@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "DoorFixture.h"
+#include "Scenes/SceneManager.h"
 #include "Scripts/Gameplay/Doors/CheckIfCloseDoorCollider1.h"
 #include "Scripts/Gameplay/Doors/CheckIfCloseDoorCollider2.h"
 #include "Scripts/Gameplay/Doors/CheckIfCloseDoorCollider3.h"
@@ -237,6 +240,49 @@ TEST_F(DoorUnlockTest, RoomFivesDoorHandsTheOutlineToTheBedUnlessTheGuestHasTrie
         Tap(KeyCode::E);
         EXPECT_FALSE(bedLight->enabled()) << "the bed is lit once per scene";
     }
+}
+
+// The real first night: the guest walks through an open door and a locked one stops him.
+class DoorWalkTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
+        engine::SceneManager::LoadScene("FirstNight");
+        Step(3);
+        guest = engine::GameObject::FindWithTag("Player");
+    }
+    void TearDown() override {
+        engine::Input::SetAxisOverride("Vertical", std::nullopt);
+        EngineTest::TearDown();
+    }
+    void Place(engine::Vector3 at, engine::Vector3 facing) {
+        guest->transform().SetPosition(at);
+        guest->transform().LookAt({facing.x, at.y, facing.z});
+        Step(3);
+    }
+    void Press(KeyCode key) {
+        EngineTest::Press(key);
+        Step(2);
+    }
+    float WalkForward(double seconds) {
+        engine::Input::SetAxisOverride("Vertical", 1.0f);
+        StepSeconds(seconds);
+        engine::Input::SetAxisOverride("Vertical", std::nullopt);
+        Step();
+        return guest->transform().position().z;
+    }
+    engine::GameObject* guest = nullptr;
+};
+
+TEST_F(DoorWalkTest, AnOpenedDoorLetsTheGuestThroughAndALockedOneStopsHim) {
+    Place({4.0f, 5.1f, 1.0f}, {4.0f, 5.1f, -2.0f});
+    Press(KeyCode::E);
+    EXPECT_LT(WalkForward(0.6), -4.0f) << "into room 5 through its open door";
+
+    Place({-12.0f, 5.1f, 1.0f}, {-12.0f, 5.1f, -2.0f});
+    Press(KeyCode::E);
+    EXPECT_TRUE(Door2Manager::DoorIsLocked);
+    EXPECT_GT(WalkForward(0.6), -2.0f) << "room 2's locked door stops him in the corridor";
 }
 
 }  // namespace
