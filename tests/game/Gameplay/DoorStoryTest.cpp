@@ -259,5 +259,15 @@ TEST_F(ToiletDoorScareTest, AfterTheOutcryTheHostWaitsBehindTheDoorAndTheFifthNi
     EXPECT_FALSE(engine::AudioListener::pause());
 }
 
+TEST_F(ToiletDoorScareTest, WithoutTheSceneLoaderTheScareStillEndsInTheFifthNight) {
+    engine::Object::DestroyImmediate(&loader->gameObject());
+    WTF::BrommShouldBebehindTheDoorNow = true;
+    OpenFrom(2.0f);
+    StepSeconds(4.7);
+    EXPECT_TRUE(Logged("no scene loader"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FifthNight");
+    EXPECT_FALSE(engine::AudioListener::pause()) << "the sound comes back";
+}
+
 }  // namespace
 }  // namespace game

@@ -242,6 +242,24 @@ TEST_F(DoorUnlockTest, RoomFivesDoorHandsTheOutlineToTheBedUnlessTheGuestHasTrie
     }
 }
 
+TEST_F(DoorUnlockTest, ADoorWithoutItsDetectorOrPartsSaysSoAndTheFrameGoesOn) {
+    PlaceDoor("Door2");
+    engine::Object::DestroyImmediate(&door->transform().Find("Detector")->gameObject());
+    auto* two = door->GetComponent<Door2Manager>();
+    two->E_UiLocked = nullptr;
+    two->LockedDoorSound = nullptr;
+    Step();
+    EXPECT_TRUE(Logged("Door 'Door2': the scene holds no detector"));
+    EXPECT_TRUE(Logged("Door 'Door2': E_UiLocked is not set"));
+    EXPECT_TRUE(Logged("Door 'Door2': LockedDoorSound is not set"));
+    CheckIfCloseDoorCollider2::IsCloseToDoor = true;
+    Tap(KeyCode::E);
+    EXPECT_FALSE(Logged("MissingReference"));
+    Door2Manager::DoorIsLocked = false;
+    Tap(KeyCode::E);
+    EXPECT_TRUE(Opened("IOpenTheDoor"));
+}
+
 // The real first night: the guest walks through an open door and a locked one stops him.
 class DoorWalkTest : public engine::testing::EngineTest {
 protected:
