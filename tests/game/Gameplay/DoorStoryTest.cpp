@@ -154,6 +154,7 @@ class BodyBagTest : public DoorFixture {
 protected:
     void SetUp() override {
         DoorFixture::SetUp();
+        engine::Instantiate(engine::Resources::Load("AudioService"));
         PlaceDoor("Door3FirstNight");
         three = door->GetComponent<Door3Manager>();
         bag = three->BodyBagObject.get();
@@ -181,6 +182,7 @@ TEST_F(BodyBagTest, TheBagFallsOnceOnTheFirstOpeningFromTheRoomAndIsGoneTwoSecon
     EXPECT_TRUE(three->BodyBagAnimator->GetBool("Startt"));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(LockedSounds(), 0);
+    EXPECT_TRUE(Logged("plays \"BodyFall\"")) << "on the audio service's effects channel";
     StepSeconds(2.1);
     EXPECT_FALSE(three->BodyBagObject) << "destroyed";
     OpenFrom(2.0f);
@@ -198,6 +200,7 @@ TEST_F(BodyBagTest, ARestoredPlayThatSawTheBagHidesItAndNeverShowsItAgain) {
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(LockedSounds(), 1);
     EXPECT_EQ(OpenSounds(), 1);
+    EXPECT_FALSE(Logged("plays \"BodyFall\""));
 }
 
 class ToiletDoorScareTest : public DoorFixture {
