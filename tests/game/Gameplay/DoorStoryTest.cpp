@@ -114,6 +114,26 @@ TEST_F(DoorOneTest, TheToiletReasonRefusesWithTheGuestsLineUntilDismissedAndTheF
     EXPECT_FALSE(subtitle->activeSelf()) << "dismissed at once";
 }
 
+TEST_F(DoorOneTest, WithoutItsLineOrPanelTheRefusalSaysSoAndStillSendsTheGuestToTheToilet) {
+    PlaceDoor("Door1");
+    Door1Manager2* one = door->GetComponent<Door1Manager2>();
+    one->refusalLine.clear();
+    Door1Manager2::HasWCReson = true;
+    DoorWCManager::DoorIsLocked = true;
+    Step();
+    EXPECT_TRUE(Logged("Door 'Door1': refusalLine is empty"));
+    EXPECT_TRUE(Logged("Door 'Door1': Subtitle is not set"));
+    EXPECT_TRUE(Logged("Door 'Door1': PlayerText is not set"));
+    StandAt(0.0f, -2.0f);
+    Tap(KeyCode::E);
+    EXPECT_FALSE(DoorWCManager::DoorIsLocked);
+    StepSeconds(0.4);
+    Tap(KeyCode::Space);
+    EXPECT_TRUE(Bed2::NeedToGoToToilet);
+    EXPECT_FALSE(CharacterControler::StopW);
+    EXPECT_FALSE(Logged("MissingReference"));
+}
+
 TEST_F(DoorOneTest, TheFirstNightsDoorDismissesOnlyAMessageTheSceneDataRaised) {
     PlaceDoor("Door1FirstNight");
     Door1Manager* one = Wire<Door1Manager>();

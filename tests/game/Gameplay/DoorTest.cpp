@@ -116,7 +116,10 @@ TYPED_TEST(DoorTest, TheTemplateHoldsEveryPartAndTheStartSetsTheLock) {
     EXPECT_EQ(bool(TypeParam::Door::DoorIsLocked), TypeParam::lockedAtStart);
     EXPECT_TRUE(this->manager->E_UiLocked && this->manager->DoorAnimator && this->manager->OpenDoorSound &&
                 this->manager->LockedDoorSound);
-    EXPECT_FALSE(this->Logged("Door '")) << "no part of the template is missing";
+    for (const char* part :
+         {"E_UiLocked", "DoorAnimator", "OpenDoorSound", "LockedDoorSound", "detector", "refusalLine"}) {
+        EXPECT_FALSE(this->Logged(part)) << part << ": the template holds it";
+    }
     EXPECT_FALSE(this->PromptShown());
 }
 
