@@ -25,6 +25,7 @@ public:
 
     using ConverationHandler::isFacingBromm;
     using ConverationHandler::isSpamCooldown;
+    using ConverationHandler::PlayStandaloneSegment;
     using ConverationHandler::segmentIndex;
     using ConverationHandler::SetSegmentIndex;
     using ConverationHandler::values;
@@ -153,6 +154,18 @@ TEST_F(ConversationTest, ESpaceAndTheEndPlayASegmentLineByLineAndSaveTheNextStep
     EXPECT_FALSE(PromptShown()) << "still facing: the prompt waits for a new turn towards the host";
     Tap(KeyCode::E);
     EXPECT_EQ(hostText->text, "Upstairs.") << "yet E starts the next segment at once, beginning with its first line";
+}
+
+TEST_F(ConversationTest, AStandaloneSegmentPlaysWithoutEAndWithoutStoppingTheGuest) {
+    talk->PlayStandaloneSegment(MakeSegment({{true, "Psst."}}));
+    EXPECT_EQ(hostText->text, "Psst.");
+    EXPECT_TRUE(talk->waitingForInput);
+    EXPECT_FALSE(CharacterControler::StopW);
+    Cooldown();
+    Leave();
+    Tap(KeyCode::Space);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(talk->ends, std::vector<int>{0}) << "the end acts on the current step";
 }
 
 TEST_F(ConversationTest, TheCooldownStandsStillWhileTheGameIsPaused) {
