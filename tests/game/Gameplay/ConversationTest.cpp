@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     std::vector<int> replayed;
     int completions = 0;
     bool restores = true;
+    int throwsAtStep = -1;
 
     using ConverationHandler::isFacingBromm;
     using ConverationHandler::isSpamCooldown;
@@ -38,6 +40,7 @@ protected:
     }
     void HandleSegments() override { PlaySegment(steps.at(size_t(segmentIndex))); }
     void OnSegmentFinished() override {
+        if (segmentIndex == throwsAtStep) throw std::runtime_error("a broken end");
         ends.push_back(segmentIndex);
         if (segmentIndex < 2) SetSegmentIndex(segmentIndex + 1);
     }
@@ -339,6 +342,25 @@ TEST_F(ConversationTest, NothingIsSavedOrStartedBeforeTheSavedRecordHasBeenRead)
     EXPECT_EQ(hostText->text, "Step 2.");
     early->SetSegmentIndex(1);
     EXPECT_EQ(Saved(6)->segmentIndex, 1);
+}
+
+TEST_F(ConversationTest, AReplayedEndThatThrowsLeavesTheConversationPlayableAndSaving) {
+    BootWith(HOTEL_ASSETS_DIR, TempDir("throws"));
+    ConversationFixture::SetUp();
+    StoreRecord(8, {.segmentIndex = 2});
+    auto* broken = MakeConversation<TestTalk>(8);
+    broken->steps = {{}, MakeSegment({{true, "Still here."}}), {}};
+    broken->throwsAtStep = 1;
+    Step();
+    StepSeconds(0.2);
+    EXPECT_TRUE(Logged("a broken end"));
+    broken->throwsAtStep = -1;
+    Enter();
+    Face();
+    Tap(KeyCode::E);
+    EXPECT_EQ(hostText->text, "Still here.");
+    broken->SetSegmentIndex(1);
+    EXPECT_EQ(Saved(8)->segmentIndex, 1) << "saves again once the restore has ended, broken or not";
 }
 
 }  // namespace
