@@ -6,7 +6,8 @@
 namespace game {
 
 void GlowingGround::Start() {
-    if (!animator) engine::Debug::LogWarning("Glow marker '" + gameObject().name + "': animator is not set; no glow shows");
+    if (!animator)
+        engine::Debug::LogWarning("Glow marker '" + gameObject().name + "': animator is not set; no glow shows");
 }
 
 void GlowingGround::SetActive(bool v) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Animation/Animator.h"
 #include "Animation/AnimatorController.h"
@@ -17,6 +18,7 @@
 #include "Physics/CharacterController.h"
 #include "Rendering/Camera.h"
 #include "Scenes/SceneFile.h"
+#include "Scenes/SceneManager.h"
 #include "Scripts/Core/SaveTasks.h"
 #include "Scripts/Core/VibrationsManager.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
@@ -50,9 +52,20 @@ protected:
         engine::SceneFile::Build(engine::SceneFile::Parse(text, "fixture.json"), "fixture.json", nullptr);
         world.CommitBatch();
     }
+    // An object by its path from a root of the active scene, active or not.
+    static engine::GameObject* Object(std::string_view path) {
+        const std::string_view rootName = path.substr(0, path.find('/'));
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+            if (root->name != rootName) continue;
+            if (rootName.size() == path.size()) return root;
+            engine::Transform* child = root->transform().Find(path.substr(rootName.size() + 1));
+            return child ? &child->gameObject() : nullptr;
+        }
+        return nullptr;
+    }
     template <class T>
-    static T* Find(const char* name) {
-        engine::GameObject* object = engine::GameObject::Find(name);
+    static T* Find(std::string_view path) {
+        engine::GameObject* object = Object(path);
         return object ? object->GetComponent<T>() : nullptr;
     }
     static engine::Animator* Prompt(const char* name) {
