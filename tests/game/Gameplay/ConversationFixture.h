@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "Animation/Animator.h"
 #include "Animation/AnimatorController.h"
@@ -11,6 +13,8 @@
 #include "Physics/BoxCollider.h"
 #include "Physics/CharacterController.h"
 #include "Rendering/Camera.h"
+#include "Scenes/SceneFile.h"
+#include "Scenes/Template.h"
 #include "Scripts/Core/SaveTasks.h"
 #include "Scripts/Gameplay/Conversations/ConverationHandler.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
@@ -56,6 +60,25 @@ protected:
         volume->SetIsTrigger(true);
         engine::GameObject::Create("HostPoint", &host->transform())->transform().SetLocalPosition({0.0f, 0.8f, 2.0f});
         C* c = host->AddComponent<C>();
+        c->sceneIndex = sceneIndex;
+        c->Subtitle = panel;
+        c->BrommText = hostText;
+        c->PlayerText = playerText;
+        c->E_UiLocked = promptAnimator;
+        return c;
+    }
+
+    // Objects from a template's text, as a scene file writes them; references name paths from its root.
+    static engine::GameObject* Build(const std::string& json) {
+        auto original = std::make_shared<engine::Template>();
+        original->document = engine::SceneFile::Parse(json, "fixture.json");
+        return engine::Instantiate(original);
+    }
+    // A conversation built from a template: its public fields wired to the fixture's panel and prompt.
+    template <class C>
+    C* Wire(engine::GameObject& object, int sceneIndex) {
+        host = &object;
+        C* c = object.GetComponent<C>();
         c->sceneIndex = sceneIndex;
         c->Subtitle = panel;
         c->BrommText = hostText;
