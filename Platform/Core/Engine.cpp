@@ -1,8 +1,8 @@
 #include "Core/Engine.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
@@ -130,7 +130,7 @@ void Engine::Step() {
     MainThread::Drain();
     ForEachSystem("OnAfterRoutines", [](System& system) { system.OnAfterRoutines(); });
 
-    SceneManager::ProcessLoads();
+    Guard::Run("SceneManager", "scene loads", [] { SceneManager::ProcessLoads(); });
 
     world.RunLateUpdates();
 
@@ -146,9 +146,7 @@ void Engine::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
 }
 
-void Engine::StepSeconds(double seconds) {
-    StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9)));
-}
+void Engine::StepSeconds(double seconds) { StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9))); }
 
 bool Engine::LoadFirstScene() {
     if (SceneManager::sceneCountInBuildSettings() == 0) {

@@ -23,11 +23,8 @@ public:
     static bool Exists();
 
     GameObject* CreateObject();
-    // Objects created while a batch is open exist but wake only when the batch commits: Awake and
-    // OnEnable then run object by object in hierarchy order. A discarded batch is deleted silently.
-    void BeginBatch();
-    void CommitBatch();
-    void DiscardBatch();
+    // Objects created while a batch (WorldBatch) is open exist but wake only when the batch
+    // commits: Awake and OnEnable then run object by object in hierarchy order.
     bool batchOpen() const { return batchDepth_ > 0; }
 
     void OnComponentAdded(GameObject& object, Component& component);
@@ -44,6 +41,7 @@ public:
     void RunLateUpdates();
     void RunGUI();
     void FlushDestroyed();
+    static constexpr int kDestroyPassLimit = 16;
     void DestroyAll();
 
     Scheduler& scheduler() { return scheduler_; }
@@ -51,11 +49,16 @@ public:
     size_t behaviourCount() const { return behaviours_.size(); }
 
 private:
+    friend class WorldBatch;
     struct PendingDestroy {
         Ref<Object> object;
         double due;
     };
 
+    void BeginBatch();
+    void CommitBatch();
+    // Deletes what the batch created, silently.
+    void DiscardBatch();
     void Admit(GameObject& object);
     void RefreshSubtree(GameObject& root);
     void Refresh(Behaviour& behaviour);

@@ -8,6 +8,7 @@
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
 #include "Core/World.h"
+#include "Core/WorldBatch.h"
 #include "Scenes/SceneFile.h"
 #include "Time/Time.h"
 
@@ -31,6 +32,8 @@ struct SceneState {
     int nextHandle = 1;
     int creationOverride = 0;
     bool inFrame = false;
+    bool loading = false;
+    std::vector<std::string> queued;
     std::vector<PendingLoad> pending;
 };
 
@@ -40,12 +43,14 @@ SceneState& State() {
 }
 
 std::string ScenePath(const std::string& name) { return "Assets/Scenes/" + name + ".json"; }
-std::string SceneFilePath(const std::string& name) { return Assets::root() + "/Scenes/" + name + ".json"; }
+std::string SceneFilePath(const std::string& name) {
+    const auto path = Assets::PathFor("Scenes", name, ".json");
+    if (!path) throw AssetError("the scene name \"" + name + "\" is not a valid asset name");
+    return *path;
+}
 
-int OpenScene(const std::string& name, int buildIndex) {
-    SceneState& s = State();
-    const int handle = s.nextHandle++;
-    s.scenes[handle] = {name, buildIndex >= 0 ? ScenePath(name) : "", buildIndex, true};
+int OpenScene(const std::string& name, int buildIndex, int handle) {
+    State().scenes[handle] = {name, buildIndex >= 0 ? ScenePath(name) : "", buildIndex, true};
     return handle;
 }
 
@@ -77,15 +82,15 @@ bool PerformLoad(const std::string& name, AsyncOperation* operation) {
         return false;
     }
     World& world = World::Current();
-    const int handle = s.nextHandle;
+    const int handle = s.nextHandle++;
     s.creationOverride = handle;
-    world.BeginBatch();
+    WorldBatch batch(world);
     try {
-        const Json document = SceneFile::ReadFile(SceneFilePath(name));
-        SceneFile::Build(document, SceneFilePath(name), nullptr);
-    } catch (const AssetError& e) {
-        world.DiscardBatch();
+        const std::string file = SceneFilePath(name);
+        SceneFile::Build(SceneFile::ReadFile(file), file, nullptr);
+    } catch (const std::exception& e) {
         s.creationOverride = 0;
+        batch.Discard();
         Debug::LogError(std::string("Scene '") + name + "' was not loaded: " + e.what());
         if (operation) operation->Fail(e.what());
         return false;
@@ -93,10 +98,10 @@ bool PerformLoad(const std::string& name, AsyncOperation* operation) {
     s.creationOverride = 0;
     const Scene previous(s.activeHandle);
     UnloadNonPersistent();
-    OpenScene(name, buildIndex);
+    OpenScene(name, buildIndex, handle);
     s.activeHandle = handle;
     s.creationOverride = handle;
-    world.CommitBatch();
+    batch.Commit();
     s.creationOverride = 0;
     SceneManager::activeSceneChanged.Invoke(previous, Scene(handle));
     SceneManager::sceneLoaded.Invoke(Scene(handle), LoadSceneMode::Single);
@@ -134,12 +139,23 @@ int SceneManager::sceneCount() {
     return count;
 }
 
+// Outside a frame a load runs at once, except from a callback of a load still running (an Awake,
+// an OnDestroy): that one waits until the running load has finished, so loads never interleave.
 void SceneManager::LoadScene(std::string_view name) {
-    if (!State().inFrame) {
-        PerformLoad(std::string(name), nullptr);
+    SceneState& s = State();
+    if (s.inFrame) {
+        s.pending.push_back({std::string(name), nullptr, 0});
         return;
     }
-    State().pending.push_back({std::string(name), nullptr, 0});
+    s.queued.emplace_back(name);
+    if (s.loading) return;
+    s.loading = true;
+    while (!s.queued.empty()) {
+        const std::string next = s.queued.front();
+        s.queued.erase(s.queued.begin());
+        PerformLoad(next, nullptr);
+    }
+    s.loading = false;
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -210,7 +226,11 @@ bool SceneManager::LoadBuildList(const std::string& path) {
         std::vector<std::string> names;
         for (const Json& n : document["scenes"]) {
             if (!n.is_string()) throw AssetError(path + ": every scene name must be a text");
-            names.push_back(n.get<std::string>());
+            const std::string name = n.get<std::string>();
+            if (!Assets::PathFor("Scenes", name, ".json")) {
+                throw AssetError(path + ": the scene name \"" + name + "\" is not a valid asset name");
+            }
+            names.push_back(name);
         }
         SetBuildList(std::move(names));
         return true;
@@ -234,7 +254,7 @@ void SceneManager::Reset() {
     s = SceneState();
     sceneLoaded = {};
     activeSceneChanged = {};
-    s.activeHandle = OpenScene("Untitled", -1);
+    s.activeHandle = OpenScene("Untitled", -1, s.nextHandle++);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -57,18 +58,18 @@ protected:
 
 TEST_F(RunnerTest, AScriptThatPassesExitsZero) {
     const HotelRun run = Hotel({"--script", WriteScript("# starts in the first scene of the build list\n"
-                                                   "expect-scene First\n"
-                                                   "frames 2\n"
-                                                   "press E\n"
-                                                   "hold LeftShift 0.2\n"
-                                                   "axis Horizontal 1 0.1\n"
-                                                   "load-scene \"Second\"\n"
-                                                   "expect-scene Second 1\n"
-                                                   "expect-log \"Scene 'Nowhere'\" 0.5  # not yet\n")});
+                                                        "expect-scene First\n"
+                                                        "frames 2\n"
+                                                        "press E\n"
+                                                        "hold LeftShift 0.2\n"
+                                                        "axis Horizontal 1 0.1\n"
+                                                        "load-scene \"Second\"\n"
+                                                        "expect-scene Second 1\n"
+                                                        "expect-log \"Scene 'Nowhere'\" 0.5  # not yet\n")});
     EXPECT_EQ(run.code, 1) << run.output;
     const HotelRun passing = Hotel({"--script", WriteScript("expect-scene First\nload-scene Nowhere\n"
-                                                       "expect-log \"Scene 'Nowhere' couldn't be loaded\" 1\n"
-                                                       "wait 0.5\nquit\nexpect-scene Never\n")});
+                                                            "expect-log \"Scene 'Nowhere' couldn't be loaded\" 1\n"
+                                                            "wait 0.5\nquit\nexpect-scene Never\n")});
     EXPECT_EQ(passing.code, 0) << passing.output;
 }
 
@@ -113,9 +114,39 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
     }
 }
 
-TEST_F(RunnerTest, SecondsEndARunWithoutAScript) {
-    EXPECT_EQ(Hotel({"--seconds", "0.5"}).code, 0);
+TEST_F(RunnerTest, ABrokenFirstSceneOrABuildListOutsideTheAssetsExitsTwoNamingTheFileAndField) {
+    const std::string assets = TempDir("assets");
+    std::filesystem::create_directories(assets + "/Scenes");
+    std::filesystem::create_directories(assets + "/Prefabs");
+    std::ofstream(assets + "/Prefabs/Plain.json") << R"({"name": "Plain"})";
+    std::ofstream(assets + "/Scenes/Bad.json") << R"({"objects": [{"template": "Plain", "overrides": [{"path": 5}]}]})";
+    std::ofstream(assets + "/build.json") << R"({"scenes": ["Bad"]})";
+    const HotelRun bad = Hotel({"--assets", assets, "--seconds", "0.1"});
+    EXPECT_EQ(bad.code, 2) << bad.output;
+    EXPECT_NE(bad.output.find(R"(Bad.json: object "Plain", field "path": expected a text)"), std::string::npos)
+        << bad.output;
+    std::ofstream(assets + "/build.json") << R"({"scenes": ["../Scenes/Bad"]})";
+    const HotelRun outside = Hotel({"--assets", assets, "--seconds", "0.1"});
+    EXPECT_EQ(outside.code, 2) << outside.output;
+    EXPECT_NE(outside.output.find(R"(the scene name "../Scenes/Bad" is not a valid asset name)"), std::string::npos)
+        << outside.output;
 }
+
+TEST_F(RunnerTest, AScriptFolderIsRefusedAndAFailedSaveIsAFailure) {
+    const HotelRun folder = Hotel({"--script", TempDir("scripts")});
+    EXPECT_EQ(folder.code, 2);
+    EXPECT_NE(folder.output.find("not a file"), std::string::npos) << folder.output;
+    // A folder where the temporary file goes makes every save fail.
+    const std::string data = TempDir("data-dir");
+    std::filesystem::create_directories(data + "/prefs.json.tmp/inside");
+    const HotelRun save = Hotel({"--data-dir", data, "--script", WriteScript("set-pref volume float 0.5\n")});
+    EXPECT_EQ(save.code, 1) << save.output;
+    EXPECT_NE(save.output.find("script.txt:1: set-pref failed: the preference store could not be saved"),
+              std::string::npos)
+        << save.output;
+}
+
+TEST_F(RunnerTest, SecondsEndARunWithoutAScript) { EXPECT_EQ(Hotel({"--seconds", "0.5"}).code, 0); }
 
 TEST(ScriptTest, LinesSplitOnBlanksWithQuotedArgumentsAndComments) {
     EXPECT_EQ(hotel::SplitScriptLine(R"(load-scene "JumpScare 1"  # the second one)", 1, "s"),
@@ -129,11 +160,39 @@ TEST(ScriptTest, LinesSplitOnBlanksWithQuotedArgumentsAndComments) {
 }
 
 TEST(ScriptTest, EachCommandIsCheckedWhenTheScriptIsRead) {
-    const char* bad[] = {"wait", "wait soon", "press Q", "axis Sideways 1 1", "set-pref k bool 1",
-                         "set-pref k int many", "expect-scene A b", "teleport 1 2", "quit now",
-                         "expect-active Lamp maybe", "expect-active Lamp true soon"};
+    const char* bad[] = {"wait",
+                         "wait soon",
+                         "press Q",
+                         "axis Sideways 1 1",
+                         "set-pref k bool 1",
+                         "set-pref k int many",
+                         "expect-scene A b",
+                         "teleport 1 2",
+                         "quit now",
+                         "expect-active Lamp maybe",
+                         "expect-active Lamp true soon",
+                         "wait nan",
+                         "wait inf",
+                         "wait -1",
+                         "hold E nan",
+                         "expect-log X nan",
+                         "expect-scene A inf",
+                         "frames 1e30",
+                         "frames 3.7",
+                         "frames -1",
+                         "set-pref k int 1e20",
+                         "set-pref k int 3.7",
+                         "set-pref k int 2147483648",
+                         "set-pref k float 1e39",
+                         "set-pref k float nan",
+                         "teleport nan 0 0",
+                         "look inf 0",
+                         "axis Vertical 1 nan"};
     for (const char* line : bad) EXPECT_THROW(hotel::Script::Parse(line, "s"), hotel::ScriptError) << line;
     EXPECT_EQ(hotel::Script::Parse("wait 1\n# c\n\nset-pref name string \"a b\"\n", "s").commands.size(), 2u);
+    EXPECT_EQ(hotel::Script::Parse("frames 2147483647\nset-pref k int -2147483648\nset-pref k float -0.5e3\n", "s")
+                  .commands.size(),
+              3u);
 }
 
 }  // namespace
