@@ -86,8 +86,10 @@ void Engine::Shutdown() {
     Assets::ClearCache();
 }
 
-std::string Engine::dataFolder() {
-    std::filesystem::path folder = State().options.dataDir;
+std::string Engine::dataFolder() { return DataFolderFor(State().options.dataDir); }
+
+std::string Engine::DataFolderFor(const std::string& dataDir) {
+    std::filesystem::path folder = dataDir;
     if (folder.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");

@@ -25,6 +25,8 @@ public:
     // The folder for user data (preferences, event logs): the option's folder, else
     // $XDG_DATA_HOME/hotel, else ~/.local/share/hotel. Created when missing.
     static std::string dataFolder();
+    // The folder dataFolder() gives for the option `dataDir`, before any boot.
+    static std::string DataFolderFor(const std::string& dataDir);
 
     // One frame, in this order:
     //   1. clocks;  2. input, then user-interface events;  3. fixed steps of scaled time;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "EngineTest.h"
+#include "hotel/DataFolderLock.h"
 #include "hotel/Script.h"
 
 extern char** environ;
@@ -144,6 +145,18 @@ TEST_F(RunnerTest, AScriptFolderIsRefusedAndAFailedSaveIsAFailure) {
     EXPECT_NE(save.output.find("script.txt:1: set-pref failed: the preference store could not be saved"),
               std::string::npos)
         << save.output;
+}
+
+TEST_F(RunnerTest, ASecondRunOnADataFolderInUseExitsTwo) {
+    const std::string data = TempDir("shared");
+    {
+        hotel::DataFolderLock running;
+        ASSERT_EQ(running.Acquire(data), "");
+        const HotelRun second = Hotel({"--data-dir", data, "--seconds", "0.1"});
+        EXPECT_EQ(second.code, 2);
+        EXPECT_NE(second.output.find("the data folder is in use: " + data), std::string::npos) << second.output;
+    }
+    EXPECT_EQ(Hotel({"--data-dir", data, "--seconds", "0.1"}).code, 0) << "the hold ends with its run";
 }
 
 TEST_F(RunnerTest, SecondsEndARunWithoutAScript) { EXPECT_EQ(Hotel({"--seconds", "0.5"}).code, 0); }
