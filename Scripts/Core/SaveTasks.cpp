@@ -8,7 +8,6 @@
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Prefs/PlayerPrefs.h"
 #include "Scenes/SceneManager.h"
@@ -141,6 +140,5 @@ void SaveTasks::ClearData() {
 }
 
 ENGINE_REGISTER_TYPE(SaveTasks, engine::Behaviour);
-ENGINE_STATIC_RESET([] { SaveTasks::Instance = nullptr; });
 
 }  // namespace game
