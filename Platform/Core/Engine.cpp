@@ -36,8 +36,6 @@ EngineState& State() {
     return state;
 }
 
-constexpr double kFixedStep = 0.02;
-
 // A system that throws loses that hook for the frame; the others and the frame go on.
 template <class F>
 void ForEachSystem(const char* hook, F&& f) {
