@@ -1,6 +1,5 @@
 #include "Prefs/PlayerPrefs.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -173,7 +172,7 @@ ReadResult Parse(const std::string& text) {
     if (doc.is_discarded()) return Failure(Kind::NotAStore, "not JSON");
     if (!doc.is_object()) return Failure(Kind::NotAStore, "not a JSON object");
     ReadResult r;
-    for (auto& [key, j] : TopLevelEntries(text)) {
+    for (const auto& [key, j] : TopLevelEntries(text)) {
         std::optional<PrefValue> value = ReadValue(j);
         const std::string shown = j.dump(-1, ' ', false, Json::error_handler_t::replace);
         if (!value) {
@@ -181,8 +180,9 @@ ReadResult Parse(const std::string& text) {
                                 ") is not an int, float or string value with its type");
             continue;
         }
-        auto same = std::find_if(r.entries.begin(), r.entries.end(), [&](const Entry& e) { return e.key == key; });
-        if (same == r.entries.end()) {
+        Entry* same = nullptr;
+        for (Entry& e : r.entries) same = e.key == key ? &e : same;
+        if (!same) {
             r.entries.push_back({key, std::move(*value)});
             continue;
         }
