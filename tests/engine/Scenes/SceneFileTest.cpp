@@ -105,9 +105,11 @@ TEST_F(SceneFileTest, ABadFileIsRefusedNamingTheFileTheObjectAndTheField) {
 }
 
 std::string Nested(int depth) {
-    std::string text = R"({"name": "Leaf"})";
-    for (int i = 0; i < depth; ++i) text = R"({"name": "N", "children": [)" + text + "]}";
-    return R"({"objects": [)" + text + "]}";
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
 }
 
 TEST_F(SceneFileTest, DataThatWouldCrashOrOverflowIsRefusedNamingTheFileAndTheField) {
