@@ -103,6 +103,7 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
     const Case cases[] = {
         {{"--frobnicate"}, "unknown option \"--frobnicate\""},
         {{"--seconds", "soon"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds"},
         {{"--script"}, "--script needs a value"},
         {{"--script", badScript}, "script.txt:2: unknown command \"jump\""},
         {{"--script", "/nonexistent/script.txt"}, "cannot be read"},
