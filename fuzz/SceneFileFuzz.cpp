@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Core/SerializeContext.h"
 #include "Core/World.h"
 #include "Core/WorldBatch.h"
 #include "FuzzBoot.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/SerializeContext.h"
 #include "Core/World.h"
 #include "FuzzBoot.h"
 #include "Scenes/SceneFile.h"

@@ -360,9 +360,11 @@ Json WriteObject(const GameObject& go, SaveContext& c) {
 }  // namespace
 
 Json SceneFile::Parse(const std::string& text, const std::string& file) {
+    // The parser takes a NUL byte for the end of its input and would drop the rest silently.
+    if (text.find('\0') != std::string::npos) throw AssetError(file + ": not valid JSON (it holds a NUL byte)");
     try {
         return Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         throw AssetError(file + ": not valid JSON (" + e.what() + ")");
     }
 }

@@ -147,6 +147,19 @@ TEST_F(SceneFileTest, DataThatWouldCrashOrOverflowIsRefusedNamingTheFileAndTheFi
     EXPECT_EQ(Refusal(Nested(60)), "");
 }
 
+// Found by the template fuzzer: a number too large for a double is the parser's out_of_range
+// error, not its parse_error, and escaped the reader.
+TEST_F(SceneFileTest, TextThatIsNotJsonIsRefusedWhateverTheParserSays) {
+    const std::string found(
+        "44444444444444444e444444444444444200000000000727712O45290821313...................."
+        "qqqq\321qq\001\000\000\"",
+        94);
+    for (const std::string& text : {found, std::string(R"({"objects": [{"position": [1e99999, 0, 0]}]})"),
+                                    std::string(R"({"objects": []})") + '\0' + "[1"}) {
+        EXPECT_NE(Refusal(text).find("bad.json: not valid JSON"), std::string::npos) << Refusal(text);
+    }
+}
+
 TEST_F(SceneFileTest, TwoOverridesOfOneEventFieldLeaveTheLaterOne) {
     EXPECT_EQ(Refusal(R"({"objects": [{"template": "Clicker", "overrides": [
         {"components": {"FieldKinds": {"clicked": [{"target": "Clicker/Face", "type": "Recorder", "method": "Ping"},
