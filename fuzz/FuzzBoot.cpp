@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "Core/Engine.h"
 #include "Core/Log.h"
+#include "Engine/Engine.h"
 
 namespace fuzz {
 

@@ -16,7 +16,6 @@
 
 #include "Core/Asset.h"
 #include "Core/Behaviour.h"
-#include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Core/Guard.h"
 #include "Core/Log.h"
@@ -147,7 +146,6 @@ void Application::Reset() {
     targetFrameRate = -1;
     quitRequested_ = false;
     State() = ApplicationState{};
-    State().desktopOpener = !Engine::options().simulatedClock;
 }
 
 const std::string& Application::identifier() { return Build().identifier; }

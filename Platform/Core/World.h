@@ -26,6 +26,9 @@ public:
     // Objects created while a batch (WorldBatch) is open exist but wake only when the batch
     // commits: Awake and OnEnable then run object by object in hierarchy order.
     bool batchOpen() const { return batchDepth_ > 0; }
+    // The scene that objects created at the root join; the scene manager sets it.
+    int creationScene() const { return creationScene_; }
+    void SetCreationScene(int handle) { creationScene_ = handle; }
 
     void OnComponentAdded(GameObject& object, Component& component);
     void OnActiveChanged(GameObject& object);
@@ -76,6 +79,7 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     Scheduler scheduler_;
     int batchDepth_ = 0;
+    int creationScene_ = 0;
     size_t holes_ = 0;
 };
 

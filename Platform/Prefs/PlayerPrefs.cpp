@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "Core/Engine.h"
+#include "Core/BootOptions.h"
 #include "Core/Json.h"
 #include "Core/Log.h"
 #include "Core/Statics.h"
@@ -48,7 +48,7 @@ Store& State() {
 
 const std::string& StorePath() {
     Store& s = State();
-    if (s.path.empty()) s.path = (fs::path(Engine::dataFolder()) / kFileName).string();
+    if (s.path.empty()) s.path = (fs::path(BootOptions::DataFolder()) / kFileName).string();
     return s.path;
 }
 

@@ -30,7 +30,6 @@ struct SceneState {
     std::map<int, SceneRecord> scenes;
     int activeHandle = 0;
     int nextHandle = 1;
-    int creationOverride = 0;
     bool inFrame = false;
     bool loading = false;
     std::vector<std::string> queued;
@@ -40,6 +39,11 @@ struct SceneState {
 SceneState& State() {
     static SceneState state;
     return state;
+}
+
+// New root objects join the scene being loaded while its objects are built, else the active one.
+void SetCreationOverride(int handle) {
+    if (World::Exists()) World::Current().SetCreationScene(handle != 0 ? handle : State().activeHandle);
 }
 
 std::string ScenePath(const std::string& name) { return "Assets/Scenes/" + name + ".json"; }
@@ -83,26 +87,26 @@ bool PerformLoad(const std::string& name, AsyncOperation* operation) {
     }
     World& world = World::Current();
     const int handle = s.nextHandle++;
-    s.creationOverride = handle;
+    SetCreationOverride(handle);
     WorldBatch batch(world);
     try {
         const std::string file = SceneFilePath(name);
         SceneFile::Build(SceneFile::ReadFile(file), file, nullptr);
     } catch (const std::exception& e) {
-        s.creationOverride = 0;
+        SetCreationOverride(0);
         batch.Discard();
         Debug::LogError(std::string("Scene '") + name + "' was not loaded: " + e.what());
         if (operation) operation->Fail(e.what());
         return false;
     }
-    s.creationOverride = 0;
+    SetCreationOverride(0);
     const Scene previous(s.activeHandle);
     UnloadNonPersistent();
     OpenScene(name, buildIndex, handle);
     s.activeHandle = handle;
-    s.creationOverride = handle;
+    SetCreationOverride(handle);
     batch.Commit();
-    s.creationOverride = 0;
+    SetCreationOverride(0);
     SceneManager::activeSceneChanged.Invoke(previous, Scene(handle));
     SceneManager::sceneLoaded.Invoke(Scene(handle), LoadSceneMode::Single);
     if (operation) operation->Complete();
@@ -121,6 +125,8 @@ bool Scene::isLoaded() const { return IsValid() && FindSceneRecord(handle_)->loa
 std::string Scene::name() const { return IsValid() ? FindSceneRecord(handle_)->name : ""; }
 std::string Scene::path() const { return IsValid() ? FindSceneRecord(handle_)->path : ""; }
 int Scene::buildIndex() const { return IsValid() ? FindSceneRecord(handle_)->buildIndex : -1; }
+
+Scene GameObject::scene() const { return Scene(sceneHandle()); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
@@ -242,11 +248,6 @@ bool SceneManager::LoadBuildList(const std::string& path) {
 
 void SceneManager::SetBuildList(std::vector<std::string> names) { State().buildList = std::move(names); }
 
-int SceneManager::CreationSceneHandle() {
-    const SceneState& s = State();
-    return s.creationOverride != 0 ? s.creationOverride : s.activeHandle;
-}
-
 void SceneManager::SetInFrame(bool inFrame) { State().inFrame = inFrame; }
 
 void SceneManager::Reset() {
@@ -255,6 +256,7 @@ void SceneManager::Reset() {
     sceneLoaded = {};
     activeSceneChanged = {};
     s.activeHandle = OpenScene("Untitled", -1, s.nextHandle++);
+    SetCreationOverride(0);
 }
 
 }  // namespace engine

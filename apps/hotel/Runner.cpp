@@ -6,9 +6,10 @@
 #include <optional>
 
 #include "Core/Application.h"
-#include "Core/Engine.h"
+#include "Core/BootOptions.h"
 #include "Core/Log.h"
 #include "Core/Settings.h"
+#include "Engine/Engine.h"
 #include "Time/Time.h"
 #include "hotel/DataFolderLock.h"
 #include "hotel/RunnerOptions.h"
@@ -91,7 +92,7 @@ int Runner::Run(const std::vector<std::string>& args) {
     if (!o.configUrl.empty()) engine::Settings::Set("config-url", o.configUrl);
 
     DataFolderLock lock;
-    if (const std::string error = lock.Acquire(engine::Engine::DataFolderFor(o.dataDir)); !error.empty()) {
+    if (const std::string error = lock.Acquire(engine::BootOptions::DataFolderFor(o.dataDir)); !error.empty()) {
         return Refuse(error);
     }
     engine::EngineOptions options;

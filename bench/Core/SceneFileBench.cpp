@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Core/Behaviour.h"
-#include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Core/World.h"
 #include "Core/WorldBatch.h"
+#include "Engine/Engine.h"
 #include "Scenes/SceneFile.h"
 
 namespace engine {

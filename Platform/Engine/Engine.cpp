@@ -1,4 +1,4 @@
-#include "Core/Engine.h"
+#include "Engine/Engine.h"
 
 #include <chrono>
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "Core/Application.h"
 #include "Core/Asset.h"
+#include "Core/BootOptions.h"
 #include "Core/Guard.h"
 #include "Core/LayerMask.h"
 #include "Core/Log.h"
@@ -56,19 +57,21 @@ void Engine::Boot(const EngineOptions& options) {
     if (booted()) Shutdown();
     EngineState& s = State();
     s.options = options;
+    BootOptions::Set(options);
     s.fixedAccumulator = 0.0;
     s.simulatedRealtime = 0.0;
     s.started = std::chrono::steady_clock::now();
     Debug::Reset();
     Time::Reset();
     Application::Reset();
+    Application::SetDesktopOpener(!options.simulatedClock);
     Input::Reset();
     LayerMask::Reset();
     MainThread::Clear();
     Assets::SetRoot(options.assetsDir);
     Assets::ClearCache();
-    SceneManager::Reset();
     s.world = std::make_unique<World>();
+    SceneManager::Reset();
     Statics::ResetAll();
     Systems::CreateAll();
     const std::string buildList = options.assetsDir + "/build.json";
@@ -84,28 +87,9 @@ void Engine::Shutdown() {
     Assets::ClearCache();
 }
 
-std::string Engine::dataFolder() { return DataFolderFor(State().options.dataDir); }
-
-std::string Engine::DataFolderFor(const std::string& dataDir) {
-    std::filesystem::path folder = dataDir;
-    if (folder.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg) {
-            folder = std::filesystem::path(xdg) / "hotel";
-        } else {
-            folder = std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "hotel";
-        }
-    }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Debug::LogError("Cannot create the data folder " + folder.string() + ": " + error.message());
-    return folder.string();
-}
-
 bool Engine::booted() { return State().world != nullptr; }
 
-const EngineOptions& Engine::options() { return State().options; }
+const EngineOptions& Engine::options() { return BootOptions::current(); }
 
 void Engine::Step() {
     EngineState& s = State();
