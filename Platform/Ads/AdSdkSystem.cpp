@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ENGINE_REGISTER_SYSTEM(AdSdkSystem, 850);
+ENGINE_REGISTER_SYSTEM(AdSdkSystem, SystemOrder::Ads);
 
 void AdSdkSystem::OnAfterRoutines() { AdSdk::Pump(); }
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "Core/Engine.h"
+#include "Core/BootOptions.h"
 #include "Core/Json.h"
 #include "Core/Log.h"
 #include "Core/Statics.h"
@@ -63,7 +63,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Called with the state locked.
 void WriteLine(AnalyticsState& s, const std::string& line) {
-    if (s.filePath.empty()) s.filePath = (std::filesystem::path(Engine::dataFolder()) / "analytics.jsonl").string();
+    if (s.filePath.empty())
+        s.filePath = (std::filesystem::path(BootOptions::DataFolder()) / "analytics.jsonl").string();
     std::ofstream out(s.filePath, std::ios::app | std::ios::binary);
     out << line << '\n';
     out.flush();

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ENGINE_REGISTER_SYSTEM(AnalyticsSystem, 850);
+ENGINE_REGISTER_SYSTEM(AnalyticsSystem, SystemOrder::Analytics);
 
 void AnalyticsSystem::OnAfterRoutines() { Analytics::Pump(); }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-ENGINE_REGISTER_SYSTEM(AnimationSystem, 500);
+ENGINE_REGISTER_SYSTEM(AnimationSystem, SystemOrder::Animation);
 
 AnimationSystem* AnimationSystem::Current() { return Systems::Get<AnimationSystem>(); }
 

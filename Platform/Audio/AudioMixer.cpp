@@ -19,7 +19,7 @@ bool Due(std::uint64_t askedInFrame) { return askedInFrame < Time::frameCount();
 
 }  // namespace
 
-ENGINE_REGISTER_SYSTEM(AudioMixer, 600);
+ENGINE_REGISTER_SYSTEM(AudioMixer, SystemOrder::Audio);
 
 AudioMixer* AudioMixer::Current() { return Systems::Get<AudioMixer>(); }
 

@@ -16,7 +16,6 @@
 
 #include "Core/Asset.h"
 #include "Core/Behaviour.h"
-#include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Core/Guard.h"
 #include "Core/Log.h"
@@ -94,9 +93,9 @@ BuildInfo& Build() {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
+           });
 }
 
 // An http or https link with a host and no blanks or control characters: nothing the opener
@@ -147,7 +146,6 @@ void Application::Reset() {
     targetFrameRate = -1;
     quitRequested_ = false;
     State() = ApplicationState{};
-    State().desktopOpener = !Engine::options().simulatedClock;
 }
 
 const std::string& Application::identifier() { return Build().identifier; }

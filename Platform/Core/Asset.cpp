@@ -23,8 +23,7 @@ AssetState& State() {
 const std::string& Assets::root() { return State().root; }
 void Assets::SetRoot(std::string root) { State().root = std::move(root); }
 
-std::optional<std::string> Assets::PathFor(std::string_view folder, std::string_view name,
-                                          std::string_view extension) {
+std::optional<std::string> Assets::PathFor(std::string_view folder, std::string_view name, std::string_view extension) {
     if (name.empty() || name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }

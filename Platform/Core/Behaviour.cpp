@@ -29,7 +29,9 @@ void Behaviour::StopCoroutine(const RoutineHandle& handle) {
 
 void Behaviour::StopAllCoroutines() { World::Current().scheduler().StopAll(*this); }
 
-void Behaviour::Invoke(std::string_view method, float delay) { World::Current().scheduler().Invoke(*this, method, delay); }
+void Behaviour::Invoke(std::string_view method, float delay) {
+    World::Current().scheduler().Invoke(*this, method, delay);
+}
 
 void Behaviour::CancelInvoke() { World::Current().scheduler().CancelInvoke(*this, ""); }
 
@@ -39,7 +41,9 @@ bool Behaviour::IsInvoking(std::string_view method) const {
     return World::Current().scheduler().IsInvoking(*this, method);
 }
 
-void Behaviour::Describe(TypeBuilder<Behaviour>& t) { t.Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled); }
+void Behaviour::Describe(TypeBuilder<Behaviour>& t) {
+    t.Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled);
+}
 
 ENGINE_REGISTER_TYPE(Component, Component);
 ENGINE_REGISTER_TYPE(Transform, Component);

@@ -18,35 +18,39 @@ Object* ResolveTarget(GameObject& object, const std::string& typeName, LoadConte
     return nullptr;
 }
 
+template <class T>
+Value ReadPlain(const Json& j, LoadContext& c) {
+    T value{};
+    FieldTraits<T>::Read(j, value, c);
+    return value;
+}
+
 Value ReadArgument(const Json& j, ValueKind kind, LoadContext& c) {
-    auto fail = [&] { c.Fail(std::string("the argument must be ") + ValueKindName(kind)); };
+    FieldScope scope(c, "argument");
+    if (kind == ValueKind::None) c.Fail("the method takes no argument");
     switch (kind) {
-        case ValueKind::None: fail(); break;
+        case ValueKind::None:
+            break;
         case ValueKind::Bool:
-            if (!j.is_boolean()) fail();
-            return j.get<bool>();
+            return ReadPlain<bool>(j, c);
         case ValueKind::Int:
-            if (!j.is_number_integer()) fail();
-            return j.get<int>();
+            return ReadPlain<int>(j, c);
         case ValueKind::Float:
-            if (!j.is_number()) fail();
-            return j.get<float>();
+            return ReadPlain<float>(j, c);
         case ValueKind::String:
-            if (!j.is_string()) fail();
-            return j.get<std::string>();
+            return ReadPlain<std::string>(j, c);
         case ValueKind::Vector2:
-            if (!j.is_array() || j.size() != 2) fail();
-            return Vector2(j[0].get<float>(), j[1].get<float>());
+            return ReadPlain<Vector2>(j, c);
         case ValueKind::Vector3:
-            if (!j.is_array() || j.size() != 3) fail();
-            return Vector3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+            return ReadPlain<Vector3>(j, c);
         case ValueKind::Object: {
             if (j.is_null()) return Ref<Object>();
-            if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) fail();
-            GameObject* go = c.FindByPath(j["ref"].get<std::string>());
-            if (!go) c.Fail("broken reference: no object at \"" + j["ref"].get<std::string>() + "\"");
-            const std::string type = j.value("type", "");
-            return Ref<Object>(ResolveTarget(*go, type, c));
+            if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+                c.Fail("expected {\"ref\": \"path\"} or null");
+            const std::string path = j["ref"].get<std::string>();
+            GameObject* go = c.FindByPath(path);
+            if (!go) c.Fail("broken reference: no object at \"" + path + "\"");
+            return Ref<Object>(ResolveTarget(*go, ReadOptionalText(j, "type", c), c));
         }
     }
     return {};
@@ -54,12 +58,18 @@ Value ReadArgument(const Json& j, ValueKind kind, LoadContext& c) {
 
 Json WriteArgument(const Value& v, SaveContext& c) {
     switch (KindOf(v)) {
-        case ValueKind::None: return nullptr;
-        case ValueKind::Bool: return std::get<bool>(v);
-        case ValueKind::Int: return std::get<int>(v);
-        case ValueKind::Float: return std::get<float>(v);
-        case ValueKind::String: return std::get<std::string>(v);
-        case ValueKind::Vector2: return Json::array({std::get<Vector2>(v).x, std::get<Vector2>(v).y});
+        case ValueKind::None:
+            return nullptr;
+        case ValueKind::Bool:
+            return std::get<bool>(v);
+        case ValueKind::Int:
+            return std::get<int>(v);
+        case ValueKind::Float:
+            return std::get<float>(v);
+        case ValueKind::String:
+            return std::get<std::string>(v);
+        case ValueKind::Vector2:
+            return Json::array({std::get<Vector2>(v).x, std::get<Vector2>(v).y});
         case ValueKind::Vector3: {
             const Vector3 x = std::get<Vector3>(v);
             return Json::array({x.x, x.y, x.z});
@@ -93,7 +103,6 @@ void PersistentCall::Call(const Value& passed) const {
 void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, LoadContext& c) {
     if (!j.is_array()) c.Fail("expected an array of listeners");
     out.clear();
-    out.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
         FieldScope scope(c, "[" + std::to_string(i) + "]");
         const Json& entry = j[i];
@@ -101,19 +110,22 @@ void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, LoadCo
             !entry.contains("method") || !entry["method"].is_string()) {
             c.Fail("a listener needs \"target\" and \"method\"");
         }
+        const std::string path = entry["target"].get<std::string>();
+        const std::string typeName = ReadOptionalText(entry, "type", c);
         out.push_back({});
-        PersistentCall* call = &out.back();
-        call->method = entry["method"].get<std::string>();
-        c.AddFixup([call, entry, &c] {
-            const std::string path = entry["target"].get<std::string>();
+        out.back().method = entry["method"].get<std::string>();
+        // The document outlives its fixups. By index, not by pointer: the vector grows meanwhile.
+        const Json* argument = entry.contains("argument") ? &entry["argument"] : nullptr;
+        c.AddFixup([&out, i, path, typeName, argument, &c] {
+            PersistentCall& call = out[i];
             GameObject* go = c.FindByPath(path);
             if (!go) c.Fail("broken reference: no object at \"" + path + "\"");
-            Object* target = ResolveTarget(*go, entry.value("type", ""), c);
+            Object* target = ResolveTarget(*go, typeName, c);
             const TypeDescription* type = TypeRegistry::Of(*target);
-            auto method = type ? type->FindMethod(call->method) : TypeDescription::Found<MethodDescription>{};
-            if (!method) c.Fail("no method \"" + call->method + "\" on " + (type ? type->name : std::string("it")));
-            call->target = target;
-            if (entry.contains("argument")) call->argument = ReadArgument(entry["argument"], method.member->parameter, c);
+            auto method = type ? type->FindMethod(call.method) : TypeDescription::Found<MethodDescription>{};
+            if (!method) c.Fail("no method \"" + call.method + "\" on " + (type ? type->name : std::string("it")));
+            call.target = target;
+            if (argument) call.argument = ReadArgument(*argument, method.member->parameter, c);
         });
     }
 }

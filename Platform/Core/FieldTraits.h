@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -31,29 +34,47 @@ struct FieldTraits<bool> {
     static Json Write(bool v, SaveContext&) { return v; }
 };
 
+// Whole numbers are read only when the target type holds them, so a file never wraps a value.
 template <class I>
 struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static void Read(const Json& j, I& v, LoadContext& c) {
-        if (!j.is_number_integer()) c.Fail("expected a whole number");
-        v = j.get<I>();
+        if (!FitsIn(j)) {
+            c.Fail("expected a whole number from " + std::to_string(std::numeric_limits<I>::min()) + " to " +
+                   std::to_string(std::numeric_limits<I>::max()));
+        }
+        v = j.is_number_unsigned() ? I(j.get<std::uint64_t>()) : I(j.get<std::int64_t>());
     }
     static Json Write(I v, SaveContext&) { return v; }
+
+    static bool FitsIn(const Json& j) {
+        if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<I>::max());
+        if (!j.is_number_integer()) return false;
+        const std::int64_t i = j.get<std::int64_t>();
+        if constexpr (std::is_unsigned_v<I>) return i >= 0 && std::uint64_t(i) <= std::numeric_limits<I>::max();
+        return i >= std::int64_t(std::numeric_limits<I>::min()) && i <= std::int64_t(std::numeric_limits<I>::max());
+    }
 };
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& j, E& v, LoadContext& c) {
-        if (!j.is_number_integer()) c.Fail("expected a whole number");
-        v = E(j.get<std::underlying_type_t<E>>());
+        std::underlying_type_t<E> raw{};
+        FieldTraits<std::underlying_type_t<E>>::Read(j, raw, c);
+        v = E(raw);
     }
     static Json Write(E v, SaveContext&) { return std::underlying_type_t<E>(v); }
 };
 
+// Only finite numbers the target type can hold: 1e300 is refused, not turned into infinity.
 template <class F>
 struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static void Read(const Json& j, F& v, LoadContext& c) {
         if (!j.is_number()) c.Fail("expected a number");
-        v = j.get<F>();
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<F>::max())) {
+            c.Fail("the number is out of range");
+        }
+        v = F(d);
     }
     static Json Write(F v, SaveContext&) { return v; }
 };
@@ -67,13 +88,22 @@ struct FieldTraits<std::string> {
     static Json Write(const std::string& v, SaveContext&) { return v; }
 };
 
+// The text under `key` of an object, "" when it is absent; any other kind of value is refused.
+inline std::string ReadOptionalText(const Json& object, const char* key, LoadContext& c) {
+    if (!object.contains(key)) return "";
+    FieldScope scope(c, key);
+    std::string text;
+    FieldTraits<std::string>::Read(object[key], text, c);
+    return text;
+}
+
 template <int N>
 struct FloatArray {
     static void Read(const Json& j, float* out, LoadContext& c) {
         if (!j.is_array() || j.size() != size_t(N)) c.Fail("expected an array of " + std::to_string(N) + " numbers");
         for (int i = 0; i < N; ++i) {
-            if (!j[size_t(i)].is_number()) c.Fail("expected an array of " + std::to_string(N) + " numbers");
-            out[i] = j[size_t(i)].get<float>();
+            FieldScope scope(c, "[" + std::to_string(i) + "]");
+            FieldTraits<float>::Read(j[size_t(i)], out[i], c);
         }
     }
     static Json Write(const float* in) {
@@ -134,9 +164,10 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static void Read(const Json& j, Ref<T>& v, LoadContext& c) {
         v = nullptr;
         if (j.is_null()) return;
-        if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) c.Fail("expected {\"ref\": \"path\"} or null");
+        if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+            c.Fail("expected {\"ref\": \"path\"} or null");
         const std::string path = j["ref"].get<std::string>();
-        const std::string typeName = j.contains("type") && j["type"].is_string() ? j["type"].get<std::string>() : "";
+        const std::string typeName = ReadOptionalText(j, "type", c);
         Ref<T>* slot = &v;
         c.AddFixup([slot, path, typeName, &c] { *slot = Resolve(path, typeName, c); });
     }
@@ -165,7 +196,8 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
         const std::string path = c.PathOf(*go);
         if (path.empty()) return nullptr;
         Json j = {{"ref", path}};
-        if constexpr (!std::is_same_v<T, GameObject> && !std::is_same_v<T, Transform>) j["type"] = ReferenceTypeName(*object);
+        if constexpr (!std::is_same_v<T, GameObject> && !std::is_same_v<T, Transform>)
+            j["type"] = ReferenceTypeName(*object);
         return j;
     }
 };
@@ -189,7 +221,9 @@ struct FieldTraits<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset,
 };
 
 template <class S>
-concept DescribedStruct = !std::is_base_of_v<Object, S> && requires(TypeBuilder<S>& b) { S::Describe(b); };
+concept DescribedStruct = !std::is_base_of_v<Object, S> && requires(TypeBuilder<S> & b) {
+    S::Describe(b);
+};
 
 template <class S>
 const TypeDescription& StructDescription();

@@ -2,7 +2,6 @@
 
 #include "Core/Types.h"
 #include "Core/World.h"
-#include "Scenes/SceneManager.h"
 
 namespace engine {
 
@@ -19,7 +18,7 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* go = World::Current().CreateObject();
     go->name = std::move(name);
-    go->sceneHandle_ = parent ? parent->gameObject().sceneHandle() : SceneManager::CreationSceneHandle();
+    go->sceneHandle_ = parent ? parent->gameObject().sceneHandle() : World::Current().creationScene();
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
@@ -28,8 +27,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     World::Current().OnActiveChanged(*go);
     return go;
 }
-
-Scene GameObject::scene() const { return Scene(sceneHandle()); }
 
 int GameObject::sceneHandle() const {
     const Transform& root = const_cast<Transform*>(transform_)->root();

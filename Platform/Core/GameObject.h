@@ -29,6 +29,7 @@ public:
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     Transform& transform() const { return *transform_; }
+    // Told by the scene manager, which keeps the scenes.
     Scene scene() const;
     int sceneHandle() const;
 

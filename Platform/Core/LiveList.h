@@ -21,7 +21,8 @@ public:
         for (const Ref<T>& r : items_) {
             if (T* t = r.TryGet()) out.push_back(t);
         }
-        std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+        std::sort(out.begin(), out.end(),
+                  [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
         return out;
     }
 

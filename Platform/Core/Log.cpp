@@ -22,9 +22,12 @@ LogState& State() {
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Warning: return "[warning] ";
-        case LogType::Error: return "[error] ";
-        case LogType::Log: break;
+        case LogType::Warning:
+            return "[warning] ";
+        case LogType::Error:
+            return "[error] ";
+        case LogType::Log:
+            break;
     }
     return "";
 }

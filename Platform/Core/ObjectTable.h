@@ -20,9 +20,7 @@ public:
     static uint32_t Add(Object* object, uint64_t id);
     static void Remove(uint32_t slot);
 
-    static bool IsAlive(uint32_t slot, uint64_t id) {
-        return slot < entries_.size() && entries_[slot].id == id;
-    }
+    static bool IsAlive(uint32_t slot, uint64_t id) { return slot < entries_.size() && entries_[slot].id == id; }
     static Object* Get(uint32_t slot) { return entries_[slot].object; }
     static uint64_t NextId() { return ++lastId_; }
 

@@ -19,10 +19,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) { Reset(object); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Reset(other.TryGet());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Reset(other.TryGet()); }
 
     bool alive() const { return id_ != 0 && ObjectTable::IsAlive(slot_, id_); }
     explicit operator bool() const { return alive(); }

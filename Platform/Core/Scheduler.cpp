@@ -75,12 +75,17 @@ void Scheduler::StopAll(const Behaviour& owner) {
 bool Scheduler::Ready(const RoutineState& s) const {
     if (Time::frameCount() <= s.waitFrame) return false;
     switch (s.wait.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::ScaledTime: return Time::timeAsDouble() + kTimeEpsilon >= s.waitUntil;
-        case WaitKind::RealTime: return Time::realtimeAsDouble() + kTimeEpsilon >= s.waitUntil;
-        case WaitKind::Until: return s.wait.condition && s.wait.condition();
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledTime:
+            return Time::timeAsDouble() + kTimeEpsilon >= s.waitUntil;
+        case WaitKind::RealTime:
+            return Time::realtimeAsDouble() + kTimeEpsilon >= s.waitUntil;
+        case WaitKind::Until:
+            return s.wait.condition && s.wait.condition();
         case WaitKind::EndOfFrame:
-        case WaitKind::None: return false;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "Core/Ref.h"
+
 namespace engine {
 
 // Static state of the runtime and the game is "as when the program starts" at every boot:
@@ -63,7 +65,23 @@ private:
     T initial_;
 };
 
-#define ENGINE_STATIC_RESET(...) \
+// A static handle, null at every boot: the handle's own interface (truth value, TryGet, ->).
+//     static inline engine::Static<engine::Ref<AudioManager>> Instance;
+template <typename U>
+class Static<Ref<U>> : public Ref<U> {
+public:
+    Static() {
+        Statics::Register([this] { Ref<U>::operator=(nullptr); });
+    }
+    Static(const Static&) = delete;
+    Static& operator=(const Static& other) { return *this = static_cast<const Ref<U>&>(other); }
+    Static& operator=(const Ref<U>& value) {
+        Ref<U>::operator=(value);
+        return *this;
+    }
+};
+
+#define ENGINE_STATIC_RESET(...)                                                     \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engineStaticReset_, __LINE__) = \
         ::engine::Statics::Register(__VA_ARGS__)
 

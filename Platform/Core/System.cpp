@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 struct Registration {
-    int order;
+    SystemOrder order;
     Systems::Factory factory;
 };
 
@@ -22,7 +22,7 @@ std::vector<std::unique_ptr<System>>& Live() {
 
 }  // namespace
 
-bool Systems::Register(int order, Factory factory) {
+bool Systems::Register(SystemOrder order, Factory factory) {
     Registrations().push_back({order, std::move(factory)});
     return true;
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "Core/SystemOrder.h"
+
 namespace engine {
 
 // A runtime module's part in the frame. The engine calls these at fixed points of its frame:
@@ -15,7 +17,7 @@ public:
     // After the backend's input events became key state; user-interface events go out here.
     virtual void OnInput() {}
     virtual void OnFixedStep(float step) { (void)step; }
-    // After routines and delayed calls: tweens, animation, audio, navigation.
+    // After routines and delayed calls: tweens, animation, audio, navigation, service results.
     virtual void OnAfterRoutines() {}
     virtual void OnRender() {}
 };
@@ -23,8 +25,8 @@ public:
 class Systems {
 public:
     using Factory = std::function<std::unique_ptr<System>()>;
-    // Systems run in increasing `order`; registered from static initialisers.
-    static bool Register(int order, Factory factory);
+    // Systems run in the order of their place in SystemOrder; registered from static initialisers.
+    static bool Register(SystemOrder order, Factory factory);
 
     static void CreateAll();
     static void DestroyAll();
@@ -39,7 +41,7 @@ public:
     }
 };
 
-#define ENGINE_REGISTER_SYSTEM(T, order) \
+#define ENGINE_REGISTER_SYSTEM(T, order)                                                  \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engineSystemRegistered_, __LINE__) = \
         ::engine::Systems::Register(order, [] { return std::unique_ptr<::engine::System>(new T()); })
 

@@ -83,9 +83,8 @@ public:
     TypeBuilder& Property(std::string name, G (T::*get)() const, void (T::*set)(F));
 
     TypeBuilder& Method(std::string name, void (T::*m)()) {
-        d_.methods.push_back({std::move(name), ValueKind::None, [m](void* self, const Value&) {
-                                  (static_cast<T*>(self)->*m)();
-                              }});
+        d_.methods.push_back(
+            {std::move(name), ValueKind::None, [m](void* self, const Value&) { (static_cast<T*>(self)->*m)(); }});
         return *this;
     }
     template <class A>
@@ -101,8 +100,8 @@ public:
     }
     template <class A>
     TypeBuilder& Method(std::string name, void (*f)(A)) {
-        d_.methods.push_back({std::move(name), ValueTraitsOf<A>::kind,
-                              [f](void*, const Value& v) { f(ValueTraitsOf<A>::From(v)); }});
+        d_.methods.push_back(
+            {std::move(name), ValueTraitsOf<A>::kind, [f](void*, const Value& v) { f(ValueTraitsOf<A>::From(v)); }});
         return *this;
     }
 
@@ -111,7 +110,9 @@ private:
 };
 
 template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept Describable = requires(TypeBuilder<T>& b) {
+    T::Describe(b);
+};
 
 template <class T, class Base>
 bool TypeRegistry::Register(const char* name) {
@@ -134,7 +135,7 @@ bool TypeRegistry::Register(const char* name) {
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers a component type and its description under its own name, from a static initialiser.
-#define ENGINE_REGISTER_TYPE(T, Base) \
+#define ENGINE_REGISTER_TYPE(T, Base)                                                   \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engineTypeRegistered_, __LINE__) = \
         ::engine::TypeRegistry::Register<T, Base>(#T)
 

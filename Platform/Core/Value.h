@@ -58,7 +58,7 @@ struct ValueTraits<Vector3> {
     static Value To(Vector3 x) { return x; }
 };
 template <class T>
-    requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct ValueTraits<T*> {
     static constexpr ValueKind kind = ValueKind::Object;
     static T* From(const Value& v) { return dynamic_cast<T*>(std::get<Ref<Object>>(v).TryGet()); }

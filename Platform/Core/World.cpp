@@ -86,17 +86,18 @@ void World::CommitBatch() {
     std::vector<GameObject*> batch;
     batch.swap(batch_);
     const std::unordered_set<const GameObject*> inBatch(batch.begin(), batch.end());
-    std::vector<GameObject*> roots;
+    // Handles are taken before any callback runs: an Awake may destroy roots still to be woken.
+    std::vector<Ref<GameObject>> roots;
     for (GameObject* go : batch) {
         const Transform* parent = go->transform().parent();
         if (go->destroying_) continue;
         if (!parent || !inBatch.count(&parent->gameObject())) roots.push_back(go);
     }
     std::vector<Ref<GameObject>> ordered;
-    for (GameObject* root : roots) PreOrder(*root, ordered);
+    for (auto& root : roots) PreOrder(*root, ordered);
     for (auto& go : ordered) Admit(*go);
-    for (GameObject* root : roots) {
-        if (Ref<GameObject>(root)) RefreshSubtree(*root);
+    for (auto& root : roots) {
+        if (GameObject* go = root.TryGet()) RefreshSubtree(*go);
     }
 }
 
@@ -134,8 +135,8 @@ void World::RefreshSubtree(GameObject& root) {
         GameObject* go = ref.TryGet();
         if (!go) continue;
         const Transform* parent = go->transform().parent();
-        go->activeInHierarchy_ = go->activeSelf_ && go->inWorld_ && !go->destroying_ &&
-                                 (!parent || parent->gameObject().activeInHierarchy_);
+        go->activeInHierarchy_ =
+            go->activeSelf_ && go->inWorld_ && !go->destroying_ && (!parent || parent->gameObject().activeInHierarchy_);
     }
     for (auto& ref : order) {
         GameObject* go = ref.TryGet();
@@ -220,8 +221,10 @@ void World::DestroyImmediate(Object& object) {
 }
 
 void World::FlushDestroyed() {
-    // OnDestroy may destroy more objects; those go in the same flush.
-    for (int pass = 0; pass < 16 && !destroyQueue_.empty(); ++pass) {
+    // OnDestroy may destroy more objects; those go in the same flush, pass after pass. The bound
+    // stops an OnDestroy that creates and destroys an object every time from holding the frame for
+    // ever; what is left waits for the next frame's flush.
+    for (int pass = 0; pass < kDestroyPassLimit && !destroyQueue_.empty(); ++pass) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (auto& entry : destroyQueue_) {
@@ -237,30 +240,41 @@ void World::FlushDestroyed() {
     Compact();
 }
 
+// OnDisable and OnDestroy may destroy objects or load a scene, which destroys trees of its own:
+// every object is reached through its handle again after a callback, and a call deletes only
+// the objects of its own tree.
 void World::DestroyObjectTree(GameObject& root) {
     if (root.destroying_) return;
-    std::vector<GameObject*> order;
-    PostOrder(root, order);
-    for (GameObject* go : order) {
+    const Ref<GameObject> rootRef(&root);
+    std::vector<GameObject*> tree;
+    PostOrder(root, tree);
+    const std::vector<Ref<GameObject>> order(tree.begin(), tree.end());
+    for (GameObject* go : tree) {
         go->destroying_ = true;
         go->activeInHierarchy_ = false;
     }
-    for (GameObject* go : order) {
-        for (auto& b : BehavioursOf(*go)) {
+    for (const auto& ref : order) {
+        for (auto& b : ref ? BehavioursOf(*ref) : std::vector<Ref<Behaviour>>{}) {
             if (!b) continue;
             scheduler_.StopAll(*b);
             SetLive(*b, false);
         }
     }
-    for (GameObject* go : order) {
-        for (auto& b : BehavioursOf(*go)) {
+    for (const auto& ref : order) {
+        for (auto& b : ref ? BehavioursOf(*ref) : std::vector<Ref<Behaviour>>{}) {
             if (b && b->awoken_) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
         }
     }
-    root.transform().DetachFromParent();
-    for (GameObject* go : order) Forget(*go);
-    std::erase_if(objects_, [](GameObject* o) { return o->destroying_; });
-    std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return o->destroying_; });
+    if (GameObject* r = rootRef.TryGet()) r->transform().DetachFromParent();
+    std::unordered_set<const GameObject*> doomed;
+    for (const auto& ref : order) {
+        GameObject* go = ref.TryGet();
+        if (!go) continue;
+        Forget(*go);
+        doomed.insert(go);
+    }
+    std::erase_if(objects_, [&](GameObject* o) { return doomed.count(o) > 0; });
+    std::erase_if(owned_, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
 }
 
 void World::Forget(GameObject& go) {

@@ -23,12 +23,12 @@ public:
     static bool Exists();
 
     GameObject* CreateObject();
-    // Objects created while a batch is open exist but wake only when the batch commits: Awake and
-    // OnEnable then run object by object in hierarchy order. A discarded batch is deleted silently.
-    void BeginBatch();
-    void CommitBatch();
-    void DiscardBatch();
+    // Objects created while a batch (WorldBatch) is open exist but wake only when the batch
+    // commits: Awake and OnEnable then run object by object in hierarchy order.
     bool batchOpen() const { return batchDepth_ > 0; }
+    // The scene that objects created at the root join; the scene manager sets it.
+    int creationScene() const { return creationScene_; }
+    void SetCreationScene(int handle) { creationScene_ = handle; }
 
     void OnComponentAdded(GameObject& object, Component& component);
     void OnActiveChanged(GameObject& object);
@@ -44,6 +44,7 @@ public:
     void RunLateUpdates();
     void RunGUI();
     void FlushDestroyed();
+    static constexpr int kDestroyPassLimit = 16;
     void DestroyAll();
 
     Scheduler& scheduler() { return scheduler_; }
@@ -51,11 +52,16 @@ public:
     size_t behaviourCount() const { return behaviours_.size(); }
 
 private:
+    friend class WorldBatch;
     struct PendingDestroy {
         Ref<Object> object;
         double due;
     };
 
+    void BeginBatch();
+    void CommitBatch();
+    // Deletes what the batch created, silently.
+    void DiscardBatch();
     void Admit(GameObject& object);
     void RefreshSubtree(GameObject& root);
     void Refresh(Behaviour& behaviour);
@@ -73,6 +79,7 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     Scheduler scheduler_;
     int batchDepth_ = 0;
+    int creationScene_ = 0;
     size_t holes_ = 0;
 };
 

@@ -78,6 +78,6 @@ void NavigationSystem::OnAfterRoutines() {
     }
 }
 
-ENGINE_REGISTER_SYSTEM(NavigationSystem, 210);
+ENGINE_REGISTER_SYSTEM(NavigationSystem, SystemOrder::Navigation);
 
 }  // namespace engine

@@ -61,6 +61,33 @@ std::size_t AllocationCapFor(std::size_t pixelBytes, std::size_t fileBytes) {
     return 4 * pixelBytes + 2 * fileBytes + (64u << 10);
 }
 
+// The decoder builds a JPEG Huffman table from the 16 code counts of a DHT segment into room for
+// 256 codes without checking their sum. Every FF C4 pair is read the way it reads one (counts
+// past the end of the file read as 0, several tables to a segment), wherever it stands: in
+// entropy-coded data an FF is always followed by 00 or a restart marker, so no real table is missed.
+// A real file holds a few tables; more than kMaxHuffmanSegments is refused, which also bounds the work.
+constexpr int kMaxHuffmanSegments = 64;
+
+bool HuffmanTablesFit(std::span<const std::uint8_t> file) {
+    auto at = [&](std::size_t i) -> long { return i < file.size() ? file[i] : 0; };
+    int segments = 0;
+    for (std::size_t marker = 0; marker + 1 < file.size(); ++marker) {
+        if (file[marker] != 0xFF || file[marker + 1] != 0xC4) continue;
+        if (++segments > kMaxHuffmanSegments) return false;
+        long left = at(marker + 2) * 256 + at(marker + 3) - 2;
+        for (std::size_t table = marker + 4; left > 0 && table < file.size();) {
+            long codes = 0;
+            for (std::size_t i = 1; i <= 16; ++i) codes += at(table + i);
+            if (codes > 256) return false;
+            table += std::size_t(17 + codes);
+            left -= 17 + codes;
+        }
+    }
+    return true;
+}
+
+bool IsJpeg(std::span<const std::uint8_t> file) { return file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8; }
+
 // Reads only the header: the picture's size, refused when over the budget.
 bool ReadHeader(std::span<const std::uint8_t> file, int& width, int& height, std::string& error) {
     if (file.empty()) {
@@ -69,6 +96,10 @@ bool ReadHeader(std::span<const std::uint8_t> file, int& width, int& height, std
     }
     if (file.size() > static_cast<std::size_t>(INT_MAX)) {
         error = "picture file of " + std::to_string(file.size()) + " bytes is too large";
+        return false;
+    }
+    if (IsJpeg(file) && !HuffmanTablesFit(file)) {
+        error = "broken picture (JPEG Huffman tables the decoder cannot hold)";
         return false;
     }
     int channels = 0;

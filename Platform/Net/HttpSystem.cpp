@@ -13,7 +13,7 @@ bool GlobalInit() {
 
 }  // namespace
 
-ENGINE_REGISTER_SYSTEM(HttpSystem, 800);
+ENGINE_REGISTER_SYSTEM(HttpSystem, SystemOrder::Http);
 
 HttpSystem::HttpSystem() {
     if (!GlobalInit()) {

@@ -253,6 +253,6 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, Contact contact) {
     }
 }
 
-ENGINE_REGISTER_SYSTEM(PhysicsWorld, 200);
+ENGINE_REGISTER_SYSTEM(PhysicsWorld, SystemOrder::Physics);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "Prefs/PlayerPrefs.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "Core/Engine.h"
+#include "Core/BootOptions.h"
 #include "Core/Json.h"
 #include "Core/Log.h"
 #include "Core/Statics.h"
@@ -46,7 +48,7 @@ Store& State() {
 
 const std::string& StorePath() {
     Store& s = State();
-    if (s.path.empty()) s.path = (fs::path(Engine::dataFolder()) / kFileName).string();
+    if (s.path.empty()) s.path = (fs::path(BootOptions::DataFolder()) / kFileName).string();
     return s.path;
 }
 
@@ -129,52 +131,93 @@ std::optional<PrefValue> ReadValue(const Json& j) {
     return std::nullopt;
 }
 
-std::optional<std::vector<Entry>> Parse(const std::string& text, std::string& why) {
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        why = "not JSON";
-        return std::nullopt;
-    }
-    if (!doc.is_object()) {
-        why = "not a JSON object";
-        return std::nullopt;
-    }
+// What a read of the file found: a store (perhaps with entries that had to be dropped), content
+// that is not a store, or a file that could not be read at all.
+struct ReadResult {
+    enum class Kind { Store, NotAStore, Unreadable } kind = Kind::Store;
     std::vector<Entry> entries;
-    for (const auto& [key, j] : doc.items()) {
+    std::vector<std::string> dropped;
+    std::string why;
+};
+
+ReadResult Failure(ReadResult::Kind kind, std::string why) {
+    ReadResult r;
+    r.kind = kind;
+    r.why = std::move(why);
+    return r;
+}
+
+// The top-level entries in file order, duplicates included (the parsed object keeps only the last).
+std::vector<std::pair<std::string, Json>> TopLevelEntries(const std::string& text) {
+    std::vector<std::pair<std::string, Json>> entries;
+    std::string key;
+    const Json whole = Json::parse(
+        text,
+        [&](int depth, Json::parse_event_t event, Json& parsed) {
+            if (depth == 1 && event == Json::parse_event_t::key) key = parsed.get<std::string>();
+            const bool ended = event == Json::parse_event_t::value || event == Json::parse_event_t::object_end ||
+                               event == Json::parse_event_t::array_end;
+            if (depth == 1 && ended) entries.emplace_back(key, parsed);
+            return true;
+        },
+        false);
+    return whole.is_object() ? entries : std::vector<std::pair<std::string, Json>>{};
+}
+
+ReadResult Parse(const std::string& text) {
+    using Kind = ReadResult::Kind;
+    // The parser takes a NUL byte for the end of its input and would drop the rest silently.
+    if (text.find('\0') != std::string::npos) return Failure(Kind::NotAStore, "it holds a NUL byte");
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return Failure(Kind::NotAStore, "not JSON");
+    if (!doc.is_object()) return Failure(Kind::NotAStore, "not a JSON object");
+    ReadResult r;
+    for (const auto& [key, j] : TopLevelEntries(text)) {
         std::optional<PrefValue> value = ReadValue(j);
+        const std::string shown = j.dump(-1, ' ', false, Json::error_handler_t::replace);
         if (!value) {
-            why = "the entry \"" + key + "\" is not an int, float or string value with its type";
-            return std::nullopt;
+            r.dropped.push_back("the entry \"" + key + "\" (" + shown +
+                                ") is not an int, float or string value with its type");
+            continue;
         }
-        entries.push_back({key, std::move(*value)});
+        Entry* same = nullptr;
+        for (Entry& e : r.entries) same = e.key == key ? &e : same;
+        if (!same) {
+            r.entries.push_back({key, std::move(*value)});
+            continue;
+        }
+        r.dropped.push_back("the key \"" + key + "\" appears twice; the later value " + shown +
+                            " replaces the earlier");
+        same->value = std::move(*value);
     }
-    return entries;
+    return r;
 }
 
-std::optional<std::string> ReadText(const std::string& path, std::string& why) {
+ReadResult ReadStore(const std::string& path) {
+    using Kind = ReadResult::Kind;
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        why = "not a regular file";
-        return std::nullopt;
-    }
-    if (fs::file_size(path, error) > kMaxFileBytes) {
-        why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-        return std::nullopt;
-    }
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error) return Failure(Kind::Unreadable, "it cannot be examined: " + error.message());
+    if (!fs::is_regular_file(status)) return Failure(Kind::NotAStore, "not a regular file");
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return Failure(Kind::Unreadable, "its size cannot be read: " + error.message());
+    if (size > kMaxFileBytes)
+        return Failure(Kind::NotAStore, "larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        why = "it cannot be opened or read";
-        return std::nullopt;
-    }
-    return text;
+    if (!in.is_open()) return Failure(Kind::Unreadable, std::string("it cannot be opened: ") + std::strerror(errno));
+    std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    if (in.bad()) return Failure(Kind::Unreadable, "it cannot be read");
+    return Parse(text);
 }
 
-std::optional<std::vector<Entry>> ReadStore(const std::string& path, std::string& why) {
-    std::optional<std::string> text = ReadText(path, why);
-    if (!text) return std::nullopt;
-    return Parse(*text, why);
+// Missing is the only state of the path that means "no store yet".
+bool Missing(const std::string& path, std::string& why) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found) return true;
+    if (error) why = "it cannot be examined: " + error.message();
+    return false;
 }
 
 bool Exists(const std::string& path) {
@@ -190,6 +233,12 @@ std::string FreeAsideName(const std::string& path) {
     return {};
 }
 
+void RefuseSaves(Store& s, const std::string& why) {
+    s.saveRefusal = "the file " + s.path + " could not be read (" + why + ") and is not saved over";
+    Debug::LogError("PlayerPrefs: " + s.path + " could not be read (" + why +
+                    "); the store starts empty and will not be saved in this run");
+}
+
 void KeepAside(Store& s, const std::string& why) {
     const std::string aside = FreeAsideName(s.path);
     std::error_code error;
@@ -202,6 +251,23 @@ void KeepAside(Store& s, const std::string& why) {
     }
     Debug::LogError("PlayerPrefs: " + s.path + " cannot be read (" + why + "); kept it as " + aside +
                     " and started with an empty store");
+}
+
+// The next save would lose what was dropped, so the file as it was is copied aside first.
+void KeepCopyAside(Store& s, const std::vector<std::string>& dropped) {
+    for (const std::string& problem : dropped) Debug::LogError("PlayerPrefs: " + s.path + ": " + problem);
+    const std::string aside = FreeAsideName(s.path);
+    std::error_code error;
+    if (!aside.empty()) fs::copy_file(s.path, aside, error);
+    if (aside.empty() || error) {
+        s.saveRefusal = "a copy of " + s.path + " could not be kept aside";
+        Debug::LogError(
+            "PlayerPrefs: a copy of " + s.path +
+            " could not be kept aside; the store keeps its other entries and will not be saved in this run");
+        return;
+    }
+    Debug::LogError("PlayerPrefs: kept a copy of " + s.path + " as " + aside + "; the store keeps its other " +
+                    std::to_string(s.entries.size()) + " entries");
 }
 
 }  // namespace
@@ -247,7 +313,14 @@ bool PlayerPrefs::Save() {
         Debug::LogError("PlayerPrefs: not saved: " + s.saveRefusal);
         return false;
     }
-    const std::string error = AtomicFile::Write(StorePath(), Serialize(s.entries));
+    const std::string text = Serialize(s.entries);
+    // A larger file would be refused by the next run's read.
+    if (text.size() > kMaxFileBytes) {
+        Debug::LogError("PlayerPrefs: not saved: the store would take " + std::to_string(text.size()) +
+                        " bytes, more than the " + std::to_string(kMaxFileBytes) + " a store may hold");
+        return false;
+    }
+    const std::string error = AtomicFile::Write(StorePath(), text);
     if (error.empty()) return true;
     Debug::LogError("PlayerPrefs: save failed: " + error);
     return false;
@@ -257,14 +330,22 @@ void PlayerPrefs::Load() {
     Store& s = State();
     s = Store{};
     StorePath();
-    if (!Exists(s.path)) return;
     std::string why;
-    std::optional<std::vector<Entry>> entries = ReadStore(s.path, why);
-    if (!entries) {
-        KeepAside(s, why);
+    if (Missing(s.path, why)) {
+        if (!why.empty()) RefuseSaves(s, why);
         return;
     }
-    s.entries = std::move(*entries);
+    ReadResult read = why.empty() ? ReadStore(s.path) : Failure(ReadResult::Kind::Unreadable, why);
+    if (read.kind == ReadResult::Kind::Unreadable) {
+        RefuseSaves(s, read.why);
+        return;
+    }
+    if (read.kind == ReadResult::Kind::NotAStore) {
+        KeepAside(s, read.why);
+        return;
+    }
+    s.entries = std::move(read.entries);
+    if (!read.dropped.empty()) KeepCopyAside(s, read.dropped);
 }
 
 std::string PlayerPrefs::filePath() { return StorePath(); }

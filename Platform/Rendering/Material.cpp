@@ -1,7 +1,7 @@
 #include "Rendering/Material.h"
 
-#include "Core/SerializeContext.h"
 #include "Core/Asset.h"
+#include "Core/SerializeContext.h"
 #include "Rendering/AssetFile.h"
 
 namespace engine {

@@ -29,6 +29,6 @@ void RenderingSystem::Record(Camera& camera) {
     ++system->renderCount_;
 }
 
-ENGINE_REGISTER_SYSTEM(RenderingSystem, 700);
+ENGINE_REGISTER_SYSTEM(RenderingSystem, SystemOrder::Rendering);
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Core/Asset.h"
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
-#include "Core/Asset.h"
 #include "Rendering/AssetFile.h"
 
 #define STB_IMAGE_STATIC

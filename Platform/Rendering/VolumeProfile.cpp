@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Core/SerializeContext.h"
 #include "Core/Asset.h"
+#include "Core/SerializeContext.h"
 #include "Rendering/AssetFile.h"
 
 namespace engine {

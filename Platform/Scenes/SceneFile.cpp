@@ -1,5 +1,6 @@
 #include "Scenes/SceneFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,14 +31,27 @@ public:
     std::vector<GameObject*> roots;
 
     [[noreturn]] void Fail(const std::string& problem) override {
-        const Location at = fixedLocation_ ? *fixedLocation_ : Current();
+        Location at = Current();
+        if (fixedLocation_) {
+            const std::string within = at.field;
+            at = *fixedLocation_;
+            if (!within.empty()) at.field = Join({at.field, within}, ".");
+        }
         std::string message = file_ + ": object \"" + at.object + "\"";
         if (!at.component.empty()) message += ", component \"" + at.component + "\"";
         if (!at.field.empty()) message += ", field \"" + at.field + "\"";
         throw AssetError(message + ": " + problem);
     }
 
-    void AddFixup(std::function<void()> fixup) override { fixups_.push_back({Current(), std::move(fixup)}); }
+    void AddFixup(std::function<void()> fixup) override { fixups_.push_back({Current(), owner_, std::move(fixup)}); }
+
+    // A field read again (two overrides of it in one file) replaces what it held, so the fixups of
+    // the earlier read, which point into the replaced value, are dropped.
+    void BeginFieldRead(const Component& component, const std::string& field) {
+        owner_ = {&component, field};
+        std::erase_if(fixups_, [&](const Fixup& f) { return f.owner == owner_; });
+    }
+    void EndFieldRead() { owner_ = {}; }
 
     GameObject* FindByPath(const std::string& path) override {
         const size_t slash = path.find('/');
@@ -59,9 +73,9 @@ public:
     void SetComponent(std::string name) { component_ = std::move(name); }
 
     void RunFixups() {
-        for (auto& [location, fixup] : fixups_) {
-            fixedLocation_ = &location;
-            fixup();
+        for (auto& f : fixups_) {
+            fixedLocation_ = &f.location;
+            f.run();
         }
         fixedLocation_ = nullptr;
         fixups_.clear();
@@ -79,7 +93,14 @@ private:
     std::vector<std::string> objects_;
     std::vector<std::string> fields_;
     std::string component_;
-    std::vector<std::pair<Location, std::function<void()>>> fixups_;
+    using Owner = std::pair<const Component*, std::string>;
+    struct Fixup {
+        Location location;
+        Owner owner;
+        std::function<void()> run;
+    };
+    std::vector<Fixup> fixups_;
+    Owner owner_;
     const Location* fixedLocation_ = nullptr;
 };
 
@@ -102,12 +123,52 @@ private:
     const std::vector<GameObject*>& roots_;
 };
 
-const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",
-                                   "children"};
-const char* const kPlacementKeys[] = {"template", "name", "tag", "layer", "active", "position", "rotation",
-                                      "scale", "overrides", "components", "children"};
-const char* const kOverrideKeys[] = {"path", "name", "tag", "layer", "active", "position", "rotation", "scale",
-                                     "components"};
+const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",  "position",
+                                   "rotation", "scale", "components", "children"};
+const char* const kPlacementKeys[] = {"template", "name",  "tag",       "layer",      "active",  "position",
+                                      "rotation", "scale", "overrides", "components", "children"};
+const char* const kOverrideKeys[] = {"path",     "name",     "tag",   "layer",     "active",
+                                     "position", "rotation", "scale", "components"};
+
+// Deeper nesting is refused rather than built: building, waking and destroying walk the tree recursively.
+constexpr int kMaxDepth = 64;
+
+// What is being built right now, across the templates a file places: the templates, outermost
+// first, and how deep objects nest.
+struct BuildStack {
+    std::vector<std::string> templates;
+    int depth = 0;
+};
+
+BuildStack& Stack() {
+    static BuildStack stack;
+    return stack;
+}
+
+class Nesting {
+public:
+    explicit Nesting(FileContext& c) {
+        if (Stack().depth >= kMaxDepth) c.Fail("objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        ++Stack().depth;
+    }
+    ~Nesting() { --Stack().depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+};
+
+class TemplateScope {
+public:
+    explicit TemplateScope(const std::string& name) { Stack().templates.push_back(name); }
+    ~TemplateScope() { Stack().templates.pop_back(); }
+    TemplateScope(const TemplateScope&) = delete;
+    TemplateScope& operator=(const TemplateScope&) = delete;
+};
+
+void CheckNotPlacedWithinItself(const std::string& name, FileContext& c) {
+    const auto& names = Stack().templates;
+    if (std::find(names.begin(), names.end(), name) == names.end()) return;
+    c.Fail("template \"" + name + "\" places itself: " + Join(names, " > ") + " > " + name);
+}
 
 template <size_t N>
 void CheckKeys(const Json& entry, const char* const (&allowed)[N], FileContext& c) {
@@ -134,7 +195,7 @@ void ApplyObjectKeys(const Json& entry, GameObject& go, FileContext& c) {
         if (layer.is_string()) {
             go.layer = LayerMask::NameToLayer(layer.get<std::string>());
             if (go.layer < 0) c.Fail("unknown layer \"" + layer.get<std::string>() + "\"");
-        } else if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < 32) {
+        } else if (FieldTraits<int>::FitsIn(layer) && layer.get<int>() >= 0 && layer.get<int>() < 32) {
             go.layer = layer.get<int>();
         } else {
             c.Fail("expected a layer name or a number from 0 to 31");
@@ -162,7 +223,9 @@ void ReadFields(const Json& fields, const TypeDescription& type, Component& comp
         FieldScope scope(c, it.key());
         auto found = type.FindField(it.key());
         if (!found) c.Fail("unknown field");
+        c.BeginFieldRead(component, it.key());
         found.member->read(found.owner->cast(component), it.value(), c);
+        c.EndFieldRead();
     }
 }
 
@@ -192,7 +255,7 @@ void BuildChildren(const Json& list, GameObject& go, FileContext& c) {
 void ApplyOverride(const Json& entry, GameObject& instance, FileContext& c) {
     if (!entry.is_object()) c.Fail("an override must be a JSON object");
     CheckKeys(entry, kOverrideKeys, c);
-    const std::string path = entry.value("path", "");
+    const std::string path = ReadOptionalText(entry, "path", c);
     Transform* target = path.empty() ? &instance.transform() : instance.transform().Find(path);
     if (!target) c.Fail("override of a missing object \"" + path + "\"");
     GameObject& go = target->gameObject();
@@ -223,6 +286,7 @@ GameObject* BuildPlacement(const Json& entry, Transform* parent, FileContext& c)
     const std::string name = entry["template"].get<std::string>();
     c.PushObject(entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : name);
     CheckKeys(entry, kPlacementKeys, c);
+    CheckNotPlacedWithinItself(name, c);
     auto original = Assets::Load<Template>(name);
     if (!original) c.Fail("no template \"" + name + "\"");
     GameObject* go = SceneFile::BuildTemplate(*original, parent);
@@ -240,9 +304,10 @@ GameObject* BuildPlacement(const Json& entry, Transform* parent, FileContext& c)
 
 GameObject* BuildEntry(const Json& entry, Transform* parent, FileContext& c) {
     if (!entry.is_object()) c.Fail("an object entry must be a JSON object");
+    const Nesting nesting(c);
     if (entry.contains("template")) return BuildPlacement(entry, parent, c);
-    const std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>()
-                                                                                : "GameObject";
+    const std::string name =
+        entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "GameObject";
     c.PushObject(name);
     CheckKeys(entry, kObjectKeys, c);
     GameObject* go = GameObject::Create(name, parent);
@@ -295,9 +360,11 @@ Json WriteObject(const GameObject& go, SaveContext& c) {
 }  // namespace
 
 Json SceneFile::Parse(const std::string& text, const std::string& file) {
+    // The parser takes a NUL byte for the end of its input and would drop the rest silently.
+    if (text.find('\0') != std::string::npos) throw AssetError(file + ": not valid JSON (it holds a NUL byte)");
     try {
         return Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         throw AssetError(file + ": not valid JSON (" + e.what() + ")");
     }
 }
@@ -324,6 +391,7 @@ std::vector<GameObject*> SceneFile::Build(const Json& document, const std::strin
 }
 
 GameObject* SceneFile::BuildTemplate(const Template& original, Transform* parent) {
+    const TemplateScope scope(original.name);
     FileContext c(original.file);
     GameObject* root = BuildEntry(original.document, parent, c);
     c.roots.push_back(root);

@@ -8,6 +8,7 @@
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
 #include "Core/World.h"
+#include "Core/WorldBatch.h"
 #include "Scenes/SceneFile.h"
 #include "Time/Time.h"
 
@@ -29,8 +30,9 @@ struct SceneState {
     std::map<int, SceneRecord> scenes;
     int activeHandle = 0;
     int nextHandle = 1;
-    int creationOverride = 0;
     bool inFrame = false;
+    bool loading = false;
+    std::vector<std::string> queued;
     std::vector<PendingLoad> pending;
 };
 
@@ -39,13 +41,20 @@ SceneState& State() {
     return state;
 }
 
-std::string ScenePath(const std::string& name) { return "Assets/Scenes/" + name + ".json"; }
-std::string SceneFilePath(const std::string& name) { return Assets::root() + "/Scenes/" + name + ".json"; }
+// New root objects join the scene being loaded while its objects are built, else the active one.
+void SetCreationOverride(int handle) {
+    if (World::Exists()) World::Current().SetCreationScene(handle != 0 ? handle : State().activeHandle);
+}
 
-int OpenScene(const std::string& name, int buildIndex) {
-    SceneState& s = State();
-    const int handle = s.nextHandle++;
-    s.scenes[handle] = {name, buildIndex >= 0 ? ScenePath(name) : "", buildIndex, true};
+std::string ScenePath(const std::string& name) { return "Assets/Scenes/" + name + ".json"; }
+std::string SceneFilePath(const std::string& name) {
+    const auto path = Assets::PathFor("Scenes", name, ".json");
+    if (!path) throw AssetError("the scene name \"" + name + "\" is not a valid asset name");
+    return *path;
+}
+
+int OpenScene(const std::string& name, int buildIndex, int handle) {
+    State().scenes[handle] = {name, buildIndex >= 0 ? ScenePath(name) : "", buildIndex, true};
     return handle;
 }
 
@@ -77,27 +86,27 @@ bool PerformLoad(const std::string& name, AsyncOperation* operation) {
         return false;
     }
     World& world = World::Current();
-    const int handle = s.nextHandle;
-    s.creationOverride = handle;
-    world.BeginBatch();
+    const int handle = s.nextHandle++;
+    SetCreationOverride(handle);
+    WorldBatch batch(world);
     try {
-        const Json document = SceneFile::ReadFile(SceneFilePath(name));
-        SceneFile::Build(document, SceneFilePath(name), nullptr);
-    } catch (const AssetError& e) {
-        world.DiscardBatch();
-        s.creationOverride = 0;
+        const std::string file = SceneFilePath(name);
+        SceneFile::Build(SceneFile::ReadFile(file), file, nullptr);
+    } catch (const std::exception& e) {
+        SetCreationOverride(0);
+        batch.Discard();
         Debug::LogError(std::string("Scene '") + name + "' was not loaded: " + e.what());
         if (operation) operation->Fail(e.what());
         return false;
     }
-    s.creationOverride = 0;
+    SetCreationOverride(0);
     const Scene previous(s.activeHandle);
     UnloadNonPersistent();
-    OpenScene(name, buildIndex);
+    OpenScene(name, buildIndex, handle);
     s.activeHandle = handle;
-    s.creationOverride = handle;
-    world.CommitBatch();
-    s.creationOverride = 0;
+    SetCreationOverride(handle);
+    batch.Commit();
+    SetCreationOverride(0);
     SceneManager::activeSceneChanged.Invoke(previous, Scene(handle));
     SceneManager::sceneLoaded.Invoke(Scene(handle), LoadSceneMode::Single);
     if (operation) operation->Complete();
@@ -117,6 +126,8 @@ std::string Scene::name() const { return IsValid() ? FindSceneRecord(handle_)->n
 std::string Scene::path() const { return IsValid() ? FindSceneRecord(handle_)->path : ""; }
 int Scene::buildIndex() const { return IsValid() ? FindSceneRecord(handle_)->buildIndex : -1; }
 
+Scene GameObject::scene() const { return Scene(sceneHandle()); }
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     if (!World::Exists()) return roots;
@@ -134,12 +145,23 @@ int SceneManager::sceneCount() {
     return count;
 }
 
+// Outside a frame a load runs at once, except from a callback of a load still running (an Awake,
+// an OnDestroy): that one waits until the running load has finished, so loads never interleave.
 void SceneManager::LoadScene(std::string_view name) {
-    if (!State().inFrame) {
-        PerformLoad(std::string(name), nullptr);
+    SceneState& s = State();
+    if (s.inFrame) {
+        s.pending.push_back({std::string(name), nullptr, 0});
         return;
     }
-    State().pending.push_back({std::string(name), nullptr, 0});
+    s.queued.emplace_back(name);
+    if (s.loading) return;
+    s.loading = true;
+    while (!s.queued.empty()) {
+        const std::string next = s.queued.front();
+        s.queued.erase(s.queued.begin());
+        PerformLoad(next, nullptr);
+    }
+    s.loading = false;
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -210,7 +232,11 @@ bool SceneManager::LoadBuildList(const std::string& path) {
         std::vector<std::string> names;
         for (const Json& n : document["scenes"]) {
             if (!n.is_string()) throw AssetError(path + ": every scene name must be a text");
-            names.push_back(n.get<std::string>());
+            const std::string name = n.get<std::string>();
+            if (!Assets::PathFor("Scenes", name, ".json")) {
+                throw AssetError(path + ": the scene name \"" + name + "\" is not a valid asset name");
+            }
+            names.push_back(name);
         }
         SetBuildList(std::move(names));
         return true;
@@ -222,11 +248,6 @@ bool SceneManager::LoadBuildList(const std::string& path) {
 
 void SceneManager::SetBuildList(std::vector<std::string> names) { State().buildList = std::move(names); }
 
-int SceneManager::CreationSceneHandle() {
-    const SceneState& s = State();
-    return s.creationOverride != 0 ? s.creationOverride : s.activeHandle;
-}
-
 void SceneManager::SetInFrame(bool inFrame) { State().inFrame = inFrame; }
 
 void SceneManager::Reset() {
@@ -234,7 +255,8 @@ void SceneManager::Reset() {
     s = SceneState();
     sceneLoaded = {};
     activeSceneChanged = {};
-    s.activeHandle = OpenScene("Untitled", -1);
+    s.activeHandle = OpenScene("Untitled", -1, s.nextHandle++);
+    SetCreationOverride(0);
 }
 
 }  // namespace engine

@@ -42,7 +42,6 @@ public:
     // Engine only.
     static bool LoadBuildList(const std::string& path);
     static void SetBuildList(std::vector<std::string> names);
-    static int CreationSceneHandle();
     static void ProcessLoads();
     static void SetInFrame(bool inFrame);
     static void Reset();

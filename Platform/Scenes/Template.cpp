@@ -6,6 +6,7 @@
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
 #include "Core/World.h"
+#include "Core/WorldBatch.h"
 #include "Scenes/SceneFile.h"
 
 namespace engine {
@@ -33,18 +34,17 @@ GameObject* Instantiate(const std::shared_ptr<Template>& original, Transform* pa
         Debug::LogError("The object you want to instantiate is null.");
         return nullptr;
     }
-    World& world = World::Current();
-    world.BeginBatch();
-    GameObject* root = nullptr;
+    WorldBatch batch(World::Current());
+    Ref<GameObject> root;
     try {
         root = SceneFile::BuildTemplate(*original, parent);
-    } catch (const AssetError& e) {
-        world.DiscardBatch();
+    } catch (const std::exception& e) {
+        batch.Discard();
         Debug::LogError(e.what());
         return nullptr;
     }
-    world.CommitBatch();
-    return root;
+    batch.Commit();
+    return root.TryGet();
 }
 
 std::shared_ptr<Template> Resources::Load(const std::string& name) {

@@ -43,8 +43,8 @@ struct Generator {
 
     // Uniform in [0, bound), without the bias of a plain modulo.
     std::uint64_t Below(std::uint64_t bound) {
-        const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                                    std::numeric_limits<std::uint64_t>::max() % bound;
+        const std::uint64_t limit =
+            std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
         std::uint64_t draw = 0;
         do {
             draw = (std::uint64_t(Next()) << 32) | Next();

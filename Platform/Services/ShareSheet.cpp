@@ -1,6 +1,6 @@
 #include "Services/ShareSheet.h"
 
-#include "Core/Engine.h"
+#include "Core/BootOptions.h"
 #include "Core/Statics.h"
 #include "Services/DesktopShareSheet.h"
 
@@ -13,7 +13,7 @@ std::unique_ptr<ShareSheetBackend>& Backend() {
 }
 
 std::unique_ptr<ShareSheetBackend> BackendForThisRun() {
-    if (Engine::options().simulatedClock) return std::make_unique<HeadlessShareSheet>();
+    if (BootOptions::current().simulatedClock) return std::make_unique<HeadlessShareSheet>();
     return std::make_unique<DesktopShareSheet>();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Core/SystemOrder.h"
+
 namespace engine {
 
 // The clocks, sampled once at the start of each frame so that everything in a frame sees the
@@ -16,7 +18,7 @@ public:
     static float realtimeSinceStartup() { return float(realtime_); }
     static double realtimeAsDouble() { return realtime_; }
     static uint64_t frameCount() { return frameCount_; }
-    static float fixedDeltaTime() { return 0.02f; }
+    static float fixedDeltaTime() { return float(kFixedStep); }
     static float maximumDeltaTime() { return 1.0f / 3.0f; }
 
     static float timeScale() { return float(timeScale_); }

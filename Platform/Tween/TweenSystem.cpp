@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ENGINE_REGISTER_SYSTEM(TweenSystem, 400);
+ENGINE_REGISTER_SYSTEM(TweenSystem, SystemOrder::Tween);
 
 TweenSystem* TweenSystem::Current() { return Systems::Get<TweenSystem>(); }
 

@@ -209,6 +209,6 @@ void EventSystem::Hover(Pointer& pointer, GameObject* over) {
     }
 }
 
-ENGINE_REGISTER_SYSTEM(EventSystem, 100);
+ENGINE_REGISTER_SYSTEM(EventSystem, SystemOrder::EventSystem);
 
 }  // namespace engine

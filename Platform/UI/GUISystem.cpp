@@ -6,6 +6,6 @@ namespace engine {
 
 void GUISystem::OnRender() { GUI::BeginFrame(); }
 
-ENGINE_REGISTER_SYSTEM(GUISystem, 900);
+ENGINE_REGISTER_SYSTEM(GUISystem, SystemOrder::GUI);
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Input/Input.h"
 #include "Scenes/SceneManager.h"
@@ -92,6 +91,5 @@ void AudioManager::Describe(engine::TypeBuilder<AudioManager>& t) {
 }
 
 ENGINE_REGISTER_TYPE(AudioManager, engine::Behaviour);
-ENGINE_STATIC_RESET([] { AudioManager::Instance = nullptr; });
 
 }  // namespace game

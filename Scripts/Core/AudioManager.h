@@ -10,6 +10,7 @@
 #include "Core/Behaviour.h"
 #include "Core/Event.h"
 #include "Core/Ref.h"
+#include "Core/Statics.h"
 #include "Scenes/Scene.h"
 
 namespace game {
@@ -20,7 +21,7 @@ class AudioManager : public engine::Behaviour {
 public:
     enum class AudioSourceType { Music = 0, UI = 1, SFX = 2 };
 
-    static inline engine::Ref<AudioManager> Instance;
+    static inline engine::Static<engine::Ref<AudioManager>> Instance;
 
     std::shared_ptr<engine::AudioClip> m_ButtonClickClip;
     std::vector<std::string> mutedScenes;

@@ -5,7 +5,6 @@
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Scenes/SceneManager.h"
 #include "Scripts/Core/AudioManager.h"
@@ -97,6 +96,5 @@ void LoadingScene::Describe(engine::TypeBuilder<LoadingScene>& t) {
 }
 
 ENGINE_REGISTER_TYPE(LoadingScene, engine::Behaviour);
-ENGINE_STATIC_RESET([] { LoadingScene::Instance = nullptr; });
 
 }  // namespace game

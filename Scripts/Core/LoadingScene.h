@@ -7,6 +7,7 @@
 #include "Core/Behaviour.h"
 #include "Core/Ref.h"
 #include "Core/Routine.h"
+#include "Core/Statics.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ namespace game {
 // run; a later copy destroys itself.
 class LoadingScene : public engine::Behaviour {
 public:
-    static inline engine::Ref<LoadingScene> Instance;
+    static inline engine::Static<engine::Ref<LoadingScene>> Instance;
 
     engine::Ref<engine::Animator> transitionPanel;
     float transitionDuration = 1.0f;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Prefs/PlayerPrefs.h"
 #include "Scenes/SceneManager.h"
@@ -21,7 +22,8 @@ int ParseKey(const std::string& name) {
     int key = 0;
     const char* end = name.data() + name.size();
     auto [ptr, error] = std::from_chars(name.data(), end, key);
-    if (name.empty() || error != std::errc() || ptr != end) throw std::invalid_argument("a key is not an integer: " + name);
+    if (name.empty() || error != std::errc() || ptr != end)
+        throw std::invalid_argument("a key is not an integer: " + name);
     return key;
 }
 
@@ -29,7 +31,11 @@ int ReadInt(const engine::Json& record, const char* member) {
     if (!record.contains(member)) return 0;
     const engine::Json& v = record[member];
     if (!v.is_number_integer()) throw std::invalid_argument(std::string(member) + " is not an integer");
-    return v.get<int>();
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                                             : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                   v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw std::invalid_argument(std::string(member) + " is out of range");
+    return int(v.get<std::int64_t>());
 }
 
 bool ReadBool(const engine::Json& record, const char* member) {
@@ -134,6 +140,5 @@ void SaveTasks::ClearData() {
 }
 
 ENGINE_REGISTER_TYPE(SaveTasks, engine::Behaviour);
-ENGINE_STATIC_RESET([] { SaveTasks::Instance = nullptr; });
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "Core/Behaviour.h"
 #include "Core/Json.h"
 #include "Core/Ref.h"
+#include "Core/Statics.h"
 #include "Scripts/Core/ValuesToSave.h"
 
 namespace game {
@@ -17,7 +18,7 @@ namespace game {
 // run; a later copy destroys itself.
 class SaveTasks : public engine::Behaviour {
 public:
-    static inline engine::Ref<SaveTasks> Instance;
+    static inline engine::Static<engine::Ref<SaveTasks>> Instance;
 
     // Records in the order their keys entered the map; replacing a record keeps its place.
     std::vector<std::pair<int, ValuesToSave>> sceneSavedData;

@@ -4,7 +4,6 @@
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Scenes/SceneManager.h"
 #include "Services/Haptics.h"
@@ -51,6 +50,5 @@ void VibrationsManager::Describe(engine::TypeBuilder<VibrationsManager>& t) {
 }
 
 ENGINE_REGISTER_TYPE(VibrationsManager, engine::Behaviour);
-ENGINE_STATIC_RESET([] { VibrationsManager::Instance = nullptr; });
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "Core/Behaviour.h"
 #include "Core/Event.h"
 #include "Core/Ref.h"
+#include "Core/Statics.h"
 #include "Scenes/Scene.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 // lives for the run; a later copy destroys itself.
 class VibrationsManager : public engine::Behaviour {
 public:
-    static inline engine::Ref<VibrationsManager> Instance;
+    static inline engine::Static<engine::Ref<VibrationsManager>> Instance;
 
     // "Selection", "Success", "Warning", "Failure", "Light", "Medium" or "Heavy"; any other
     // name is logged and plays nothing.

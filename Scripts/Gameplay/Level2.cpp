@@ -1,6 +1,5 @@
 #include "Scripts/Gameplay/Level2.h"
 
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
 
@@ -17,6 +16,5 @@ void Level2::OnTriggerExit(engine::Collider& other) {
 }
 
 ENGINE_REGISTER_TYPE(Level2, engine::Behaviour);
-ENGINE_STATIC_RESET([] { Level2::PlayerIsInLevel2 = false; });
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Behaviour.h"
+#include "Core/Statics.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 // The flag is set afresh when a zone of this kind starts.
 class Level2 : public engine::Behaviour {
 public:
-    static inline bool PlayerIsInLevel2 = false;
+    static inline engine::Static<bool> PlayerIsInLevel2{false};
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;

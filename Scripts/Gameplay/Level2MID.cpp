@@ -1,6 +1,5 @@
 #include "Scripts/Gameplay/Level2MID.h"
 
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
 
@@ -15,6 +14,5 @@ void Level2MID::OnTriggerExit(engine::Collider& other) {
 }
 
 ENGINE_REGISTER_TYPE(Level2MID, engine::Behaviour);
-ENGINE_STATIC_RESET([] { Level2MID::PlayerIsInLevel2 = false; });
 
 }  // namespace game

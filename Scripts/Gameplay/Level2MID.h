@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Behaviour.h"
+#include "Core/Statics.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 // Its start does nothing, so the flag keeps what the previous visit of the mid-night scene left.
 class Level2MID : public engine::Behaviour {
 public:
-    static inline bool PlayerIsInLevel2 = false;
+    static inline engine::Static<bool> PlayerIsInLevel2{false};
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

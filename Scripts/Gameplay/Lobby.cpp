@@ -1,6 +1,5 @@
 #include "Scripts/Gameplay/Lobby.h"
 
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
 
@@ -17,6 +16,5 @@ void Lobby::OnTriggerExit(engine::Collider& other) {
 }
 
 ENGINE_REGISTER_TYPE(Lobby, engine::Behaviour);
-ENGINE_STATIC_RESET([] { Lobby::PlayerIsInLobby = false; });
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "Scripts/Gameplay/Lobby1.h"
 
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
 
@@ -15,6 +14,5 @@ void Lobby1::OnTriggerExit(engine::Collider& other) {
 }
 
 ENGINE_REGISTER_TYPE(Lobby1, engine::Behaviour);
-ENGINE_STATIC_RESET([] { Lobby1::PlayerIsInLobby = false; });
 
 }  // namespace game

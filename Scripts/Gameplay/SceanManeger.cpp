@@ -1,7 +1,6 @@
 #include "Scripts/Gameplay/SceanManeger.h"
 
 #include "Core/Log.h"
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Scripts/Gameplay/Level2.h"
 #include "Scripts/Gameplay/Lobby.h"
@@ -58,6 +57,5 @@ void SceanManeger::Describe(engine::TypeBuilder<SceanManeger>& t) {
 }
 
 ENGINE_REGISTER_TYPE(SceanManeger, engine::Behaviour);
-ENGINE_STATIC_RESET([] { SceanManeger::BedSays = false; });
 
 }  // namespace game

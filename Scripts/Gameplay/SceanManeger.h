@@ -4,6 +4,7 @@
 #include "Core/Event.h"
 #include "Core/GameObject.h"
 #include "Core/Ref.h"
+#include "Core/Statics.h"
 
 namespace engine {
 template <class T>
@@ -19,7 +20,7 @@ class SceanManeger : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> L1;
     engine::Ref<engine::GameObject> L2;
-    static inline bool BedSays = false;
+    static inline engine::Static<bool> BedSays{false};
     engine::Event<> onLevel1;
     engine::Event<> onLevel2;
 

@@ -1,7 +1,6 @@
 #include "Scripts/Gameplay/SceanManegerMIDnight3.h"
 
 #include "Core/Log.h"
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Scripts/Gameplay/Level2MID.h"
 #include "Scripts/Gameplay/Lobby1.h"
@@ -38,6 +37,5 @@ void SceanManegerMIDnight3::Describe(engine::TypeBuilder<SceanManegerMIDnight3>&
 }
 
 ENGINE_REGISTER_TYPE(SceanManegerMIDnight3, engine::Behaviour);
-ENGINE_STATIC_RESET([] { SceanManegerMIDnight3::BedSays = false; });
 
 }  // namespace game

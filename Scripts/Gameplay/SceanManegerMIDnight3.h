@@ -3,6 +3,7 @@
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Ref.h"
+#include "Core/Statics.h"
 
 namespace engine {
 template <class T>
@@ -17,7 +18,7 @@ class SceanManegerMIDnight3 : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> L1;
     engine::Ref<engine::GameObject> L2;
-    static inline bool BedSays = false;
+    static inline engine::Static<bool> BedSays{false};
 
     void Start() override;
     void Update() override;

@@ -1,11 +1,12 @@
 #include "Scripts/Player/CharacterControler.h"
 
-#include "Core/Statics.h"
 #include "Physics/Collider.h"
 
 namespace game {
 
-WalkerBody::Flags CharacterControler::FlagSet() { return {StopW, Sprinting, NormalWalking, SlowD, speedM, CamM, 2.0f}; }
+WalkerBody::Flags CharacterControler::FlagSet() {
+    return {*StopW, *Sprinting, *NormalWalking, *SlowD, *speedM, *CamM, 2.0f};
+}
 
 void CharacterControler::Start() {
     SetUp(*this);
@@ -50,23 +51,6 @@ void CharacterControler::Describe(engine::TypeBuilder<CharacterControler>& t) {
     t.Field("WalkingCLP", &CharacterControler::WalkingCLP);
 }
 
-struct CharacterControlerStatics {
-    static void Reset() {
-        CharacterControler::StopW = false;
-        CharacterControler::Sprinting = false;
-        CharacterControler::NormalWalking = false;
-        CharacterControler::SlowD = false;
-        CharacterControler::speedM = 1.0f;
-        CharacterControler::CamM = 0.0f;
-        CharacterControler::CanS = false;
-        CharacterControler::JumpScare = false;
-        CharacterControler::ResetPlayerPos = false;
-        CharacterControler::SpawnSpamStoper = false;
-        CharacterControler::isInNetherRoom_ = false;
-    }
-};
-
 ENGINE_REGISTER_TYPE(CharacterControler, engine::Behaviour);
-ENGINE_STATIC_RESET([] { CharacterControlerStatics::Reset(); });
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "Audio/AudioSource.h"
 #include "Core/Behaviour.h"
 #include "Core/Ref.h"
+#include "Core/Statics.h"
 #include "Scripts/Player/WalkerBody.h"
 
 namespace game {
@@ -19,16 +20,16 @@ public:
     engine::Ref<engine::AudioSource> OpenTheMainDoorSound;
     std::shared_ptr<engine::AudioClip> WalkingCLP;
 
-    static inline bool StopW = false;
-    static inline bool Sprinting = false;
-    static inline bool NormalWalking = false;
-    static inline bool SlowD = false;
-    static inline float speedM = 1.0f;
-    static inline float CamM = 0.0f;
-    static inline bool CanS = false;
-    static inline bool JumpScare = false;
-    static inline bool ResetPlayerPos = false;
-    static inline bool SpawnSpamStoper = false;
+    static inline engine::Static<bool> StopW{false};
+    static inline engine::Static<bool> Sprinting{false};
+    static inline engine::Static<bool> NormalWalking{false};
+    static inline engine::Static<bool> SlowD{false};
+    static inline engine::Static<float> speedM{1.0f};
+    static inline engine::Static<float> CamM{0.0f};
+    static inline engine::Static<bool> CanS{false};
+    static inline engine::Static<bool> JumpScare{false};
+    static inline engine::Static<bool> ResetPlayerPos{false};
+    static inline engine::Static<bool> SpawnSpamStoper{false};
     // True while the walker's collider is inside a trigger volume tagged "NetherRoom".
     static bool IsInNetherRoom() { return isInNetherRoom_; }
 
@@ -40,11 +41,10 @@ public:
     static void Describe(engine::TypeBuilder<CharacterControler>& t);
 
 private:
-    friend struct CharacterControlerStatics;
     static Flags FlagSet();
     void JumpScareHook();
 
-    static inline bool isInNetherRoom_ = false;
+    static inline engine::Static<bool> isInNetherRoom_{false};
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "Scripts/Player/CharacterControler2.h"
 
 #include "Core/Log.h"
-#include "Core/Statics.h"
 #include "Scripts/Core/LoadingScene.h"
 #include "Scripts/Core/VibrationsManager.h"
 
@@ -18,7 +17,9 @@ void Show(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
-WalkerBody::Flags CharacterControler2::FlagSet() { return {StopW, Sprinting, NormalWalking, SlowD, speedM, CamM, 2.0f}; }
+WalkerBody::Flags CharacterControler2::FlagSet() {
+    return {*StopW, *Sprinting, *NormalWalking, *SlowD, *speedM, *CamM, 2.0f};
+}
 
 // Nothing freezes the chase walker, so its start leaves `StopW` and `CanS` as they are.
 void CharacterControler2::Start() {
@@ -76,17 +77,5 @@ void CharacterControler2::Describe(engine::TypeBuilder<CharacterControler2>& t) 
 }
 
 ENGINE_REGISTER_TYPE(CharacterControler2, engine::Behaviour);
-ENGINE_STATIC_RESET([] {
-    CharacterControler2::StopW = false;
-    CharacterControler2::Sprinting = false;
-    CharacterControler2::NormalWalking = false;
-    CharacterControler2::SlowD = false;
-    CharacterControler2::speedM = 1.0f;
-    CharacterControler2::CamM = 0.0f;
-    CharacterControler2::CanS = false;
-    CharacterControler2::JumpScare = false;
-    CharacterControler2::SpawnSpamStoper = false;
-    CharacterControler2::JumpScareBool = false;
-});
 
 }  // namespace game

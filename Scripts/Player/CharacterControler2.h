@@ -6,6 +6,7 @@
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Ref.h"
+#include "Core/Statics.h"
 #include "Scripts/Player/WalkerBody.h"
 
 namespace game {
@@ -21,18 +22,18 @@ public:
     engine::Ref<engine::GameObject> JumpscareSound;
     engine::Ref<engine::GameObject> JumpScareUi;
 
-    static inline bool StopW = false;
-    static inline bool Sprinting = false;
-    static inline bool NormalWalking = false;
-    static inline bool SlowD = false;
-    static inline float speedM = 1.0f;
-    static inline float CamM = 0.0f;
-    static inline bool CanS = false;
+    static inline engine::Static<bool> StopW{false};
+    static inline engine::Static<bool> Sprinting{false};
+    static inline engine::Static<bool> NormalWalking{false};
+    static inline engine::Static<bool> SlowD{false};
+    static inline engine::Static<float> speedM{1.0f};
+    static inline engine::Static<float> CamM{0.0f};
+    static inline engine::Static<bool> CanS{false};
     // Drives the camera's jump-scare bool; no object raises it.
-    static inline bool JumpScare = false;
-    static inline bool SpawnSpamStoper = false;
+    static inline engine::Static<bool> JumpScare{false};
+    static inline engine::Static<bool> SpawnSpamStoper{false};
     // The host has caught the guest; stays raised for the rest of the run.
-    static inline bool JumpScareBool = false;
+    static inline engine::Static<bool> JumpScareBool{false};
 
     void Start() override;
     void Update() override;

@@ -1,10 +1,10 @@
 #include "Scripts/Player/CharacterControlerB.h"
 
-#include "Core/Statics.h"
-
 namespace game {
 
-WalkerBody::Flags CharacterControlerB::FlagSet() { return {StopW, Sprinting, NormalWalking, SlowD, speedM, CamM, 1.4f}; }
+WalkerBody::Flags CharacterControlerB::FlagSet() {
+    return {*StopW, *Sprinting, *NormalWalking, *SlowD, *speedM, *CamM, 1.4f};
+}
 
 void CharacterControlerB::Start() {
     SetUp(*this);
@@ -23,16 +23,5 @@ void CharacterControlerB::Describe(engine::TypeBuilder<CharacterControlerB>& t) 
 }
 
 ENGINE_REGISTER_TYPE(CharacterControlerB, engine::Behaviour);
-ENGINE_STATIC_RESET([] {
-    CharacterControlerB::StopW = false;
-    CharacterControlerB::Sprinting = false;
-    CharacterControlerB::NormalWalking = false;
-    CharacterControlerB::SlowD = false;
-    CharacterControlerB::speedM = 1.0f;
-    CharacterControlerB::CamM = 0.0f;
-    CharacterControlerB::CanS = false;
-    CharacterControlerB::ResetPlayerPos = false;
-    CharacterControlerB::SpawnSpamStoper = false;
-});
 
 }  // namespace game

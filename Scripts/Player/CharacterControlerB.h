@@ -3,6 +3,7 @@
 #include "Animation/Animator.h"
 #include "Core/Behaviour.h"
 #include "Core/Ref.h"
+#include "Core/Statics.h"
 #include "Scripts/Player/WalkerBody.h"
 
 namespace game {
@@ -14,15 +15,15 @@ public:
     // Carried by the scene data; this walker never uses it.
     engine::Ref<engine::Animator> JumpScareLight;
 
-    static inline bool StopW = false;
-    static inline bool Sprinting = false;
-    static inline bool NormalWalking = false;
-    static inline bool SlowD = false;
-    static inline float speedM = 1.0f;
-    static inline float CamM = 0.0f;
-    static inline bool CanS = false;
-    static inline bool ResetPlayerPos = false;
-    static inline bool SpawnSpamStoper = false;
+    static inline engine::Static<bool> StopW{false};
+    static inline engine::Static<bool> Sprinting{false};
+    static inline engine::Static<bool> NormalWalking{false};
+    static inline engine::Static<bool> SlowD{false};
+    static inline engine::Static<float> speedM{1.0f};
+    static inline engine::Static<float> CamM{0.0f};
+    static inline engine::Static<bool> CanS{false};
+    static inline engine::Static<bool> ResetPlayerPos{false};
+    static inline engine::Static<bool> SpawnSpamStoper{false};
 
     void Start() override;
     void Update() override;

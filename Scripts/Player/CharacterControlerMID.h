@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Behaviour.h"
+#include "Core/Statics.h"
 #include "Scripts/Player/WalkerBody.h"
 
 namespace game {
@@ -9,16 +10,16 @@ namespace game {
 // through its own `StopW`.
 class CharacterControlerMID : public engine::Behaviour, public WalkerBody {
 public:
-    static inline bool StopW = false;
-    static inline bool Sprinting = false;
-    static inline bool NormalWalking = false;
-    static inline bool SlowD = false;
-    static inline float speedM = 1.0f;
-    static inline float CamM = 0.0f;
-    static inline bool CanS = false;
+    static inline engine::Static<bool> StopW{false};
+    static inline engine::Static<bool> Sprinting{false};
+    static inline engine::Static<bool> NormalWalking{false};
+    static inline engine::Static<bool> SlowD{false};
+    static inline engine::Static<float> speedM{1.0f};
+    static inline engine::Static<float> CamM{0.0f};
+    static inline engine::Static<bool> CanS{false};
     // Nothing reads it.
-    static inline bool JumpScare = false;
-    static inline bool SpawnSpamStoper = false;
+    static inline engine::Static<bool> JumpScare{false};
+    static inline engine::Static<bool> SpawnSpamStoper{false};
 
     void Start() override;
     void Update() override;

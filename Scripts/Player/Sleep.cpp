@@ -1,6 +1,5 @@
 #include "Scripts/Player/Sleep.h"
 
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Time/Time.h"
 
@@ -17,6 +16,5 @@ void Sleep::sleep() {
 void Sleep::Describe(engine::TypeBuilder<Sleep>& t) { t.Method("sleep", &Sleep::sleep); }
 
 ENGINE_REGISTER_TYPE(Sleep, engine::Behaviour);
-ENGINE_STATIC_RESET([] { Sleep::SLP = false; });
 
 }  // namespace game

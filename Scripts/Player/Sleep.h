@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Behaviour.h"
+#include "Core/Statics.h"
 
 namespace engine {
 template <class T>
@@ -13,7 +14,7 @@ namespace game {
 // that calls `sleep`.
 class Sleep : public engine::Behaviour {
 public:
-    static inline bool SLP = false;
+    static inline engine::Static<bool> SLP{false};
 
     void Start() override;
     void sleep();

@@ -1,7 +1,6 @@
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 #include "Core/Log.h"
-#include "Core/Statics.h"
 #include "Core/Types.h"
 #include "Prefs/PlayerPrefs.h"
 #include "Scenes/SceneManager.h"
@@ -79,23 +78,6 @@ void UICanvasControllerInput::Describe(engine::TypeBuilder<UICanvasControllerInp
     t.Method("VirtualInvitoryUseFLashLight", &Self::VirtualInvitoryUseFLashLight);
 }
 
-struct UICanvasControllerInputStatics {
-    static void Reset() {
-        using Self = UICanvasControllerInput;
-        Self::uICanvas = nullptr;
-        Self::moveDirection_ = Vector2(0.0f);
-        Self::lookDirection_ = Vector2(0.0f);
-        Self::_intercateSpace = false;
-        Self::_intercateE = false;
-        Self::_sprintState = false;
-        Self::_pause = false;
-        Self::jumpInput_ = false;
-        Self::crowlState_ = false;
-        Self::dragState_ = false;
-    }
-};
-
 ENGINE_REGISTER_TYPE(UICanvasControllerInput, engine::Behaviour);
-ENGINE_STATIC_RESET(&UICanvasControllerInputStatics::Reset);
 
 }  // namespace game

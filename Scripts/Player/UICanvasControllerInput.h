@@ -4,6 +4,7 @@
 #include "Core/GameObject.h"
 #include "Core/Math.h"
 #include "Core/Ref.h"
+#include "Core/Statics.h"
 #include "Input/Input.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ public:
     // The look pad's delta of this frame plus the pointer's movement of this frame (a mouse, or
     // a script's "look DX DY").
     static engine::Vector2 LookDirection() {
-        return lookDirection_ + engine::Vector2(engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y"));
+        return *lookDirection_ + engine::Vector2(engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y"));
     }
     static bool SprintState() { return engine::Input::GetKey(engine::KeyCode::LeftShift) || _sprintState; }
     static bool KeySpace() { return engine::Input::GetKeyDown(engine::KeyCode::Space) || _intercateSpace; }
@@ -60,20 +61,18 @@ public:
     static void Describe(engine::TypeBuilder<UICanvasControllerInput>& t);
 
 private:
-    friend struct UICanvasControllerInputStatics;
-
     void HandOverPause();
 
-    static inline engine::Ref<UICanvasControllerInput> uICanvas;
-    static inline engine::Vector2 moveDirection_{0.0f};
-    static inline engine::Vector2 lookDirection_{0.0f};
-    static inline bool _intercateSpace = false;
-    static inline bool _intercateE = false;
-    static inline bool _sprintState = false;
-    static inline bool _pause = false;
-    static inline bool jumpInput_ = false;
-    static inline bool crowlState_ = false;
-    static inline bool dragState_ = false;
+    static inline engine::Static<engine::Ref<UICanvasControllerInput>> uICanvas;
+    static inline engine::Static<engine::Vector2> moveDirection_{engine::Vector2(0.0f)};
+    static inline engine::Static<engine::Vector2> lookDirection_{engine::Vector2(0.0f)};
+    static inline engine::Static<bool> _intercateSpace{false};
+    static inline engine::Static<bool> _intercateE{false};
+    static inline engine::Static<bool> _sprintState{false};
+    static inline engine::Static<bool> _pause{false};
+    static inline engine::Static<bool> jumpInput_{false};
+    static inline engine::Static<bool> crowlState_{false};
+    static inline engine::Static<bool> dragState_{false};
 };
 
 }  // namespace game

@@ -5,9 +5,9 @@
 #include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Physics/Physics.h"
+#include "Scenes/Template.h"
 #include "Scripts/Gameplay/Level2.h"
 #include "Scripts/Gameplay/SceanManeger.h"
-#include "Scenes/Template.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 #include "Time/Time.h"
 

@@ -75,11 +75,10 @@ void PostProcessingSettings::PostProcessingApplyRunner::Run(engine::Routine rout
     instance->StartCoroutine(std::move(routine));
 }
 
-// Each boot is a fresh run of the program: its first scene load initialises the switch, once.
+// Each boot is a fresh run of the program with fresh scene events: its first scene load
+// initialises the switch, once.
 struct PostProcessingSettingsBoot {
-    static void Reset() {
-        PostProcessingSettings::PostProcessingApplyRunner::instance = nullptr;
-        PostProcessingSettings::sceneLoadedListener_ = {};
+    static void Subscribe() {
         PostProcessingSettings::initializeListener_ = SceneManager::sceneLoaded.AddListener(
             [](engine::Scene, engine::LoadSceneMode) { PostProcessingSettings::Initialize(); });
     }
@@ -88,6 +87,6 @@ struct PostProcessingSettingsBoot {
 [[maybe_unused]] static const bool runnerRegistered =
     engine::TypeRegistry::Register<PostProcessingSettings::PostProcessingApplyRunner, engine::Behaviour>(
         "PostProcessingApplyRunner");
-ENGINE_STATIC_RESET(&PostProcessingSettingsBoot::Reset);
+[[maybe_unused]] static const bool subscribed = engine::Statics::Register(&PostProcessingSettingsBoot::Subscribe);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "Core/Event.h"
 #include "Core/Ref.h"
 #include "Core/Routine.h"
+#include "Core/Statics.h"
 #include "Scenes/Scene.h"
 
 namespace game {
@@ -29,7 +30,7 @@ public:
 
     private:
         friend struct PostProcessingSettingsBoot;
-        static inline engine::Ref<PostProcessingApplyRunner> instance;
+        static inline engine::Static<engine::Ref<PostProcessingApplyRunner>> instance;
     };
 
 private:
@@ -42,7 +43,7 @@ private:
     static engine::Routine ApplyAfterSceneStart();
 
     static inline engine::ListenerToken initializeListener_;
-    static inline engine::ListenerToken sceneLoadedListener_;
+    static inline engine::Static<engine::ListenerToken> sceneLoadedListener_{{}};
 };
 
 }  // namespace game

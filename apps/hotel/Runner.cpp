@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "Core/Application.h"
-#include "Core/Engine.h"
+#include "Core/BootOptions.h"
 #include "Core/Log.h"
 #include "Core/Settings.h"
+#include "Engine/Engine.h"
 #include "Time/Time.h"
+#include "hotel/DataFolderLock.h"
 #include "hotel/RunnerOptions.h"
 #include "hotel/Script.h"
 #include "hotel/ScriptPlayer.h"
@@ -50,9 +52,11 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
         ReportFrameRateTarget(frameRateTarget);
         if (player) {
             switch (player->BeforeFrame()) {
-                case ScriptPlayer::Status::Running: break;
+                case ScriptPlayer::Status::Running:
+                    break;
                 case ScriptPlayer::Status::Finished:
-                case ScriptPlayer::Status::Quit: return kOk;
+                case ScriptPlayer::Status::Quit:
+                    return kOk;
                 case ScriptPlayer::Status::Failed:
                     engine::Debug::LogError(player->failure());
                     std::fprintf(stderr, "hotel: %s\n", player->failure().c_str());
@@ -83,9 +87,14 @@ int Runner::Run(const std::vector<std::string>& args) {
     }
     const std::string assets = AssetsFolder(o);
     if (!std::filesystem::exists(assets + "/build.json")) return Refuse("no build list at " + assets + "/build.json");
-    if (!o.logFile.empty() && !engine::Debug::OpenFileSink(o.logFile)) return Refuse("cannot write the log " + o.logFile);
+    if (!o.logFile.empty() && !engine::Debug::OpenFileSink(o.logFile))
+        return Refuse("cannot write the log " + o.logFile);
     if (!o.configUrl.empty()) engine::Settings::Set("config-url", o.configUrl);
 
+    DataFolderLock lock;
+    if (const std::string error = lock.Acquire(engine::BootOptions::DataFolderFor(o.dataDir)); !error.empty()) {
+        return Refuse(error);
+    }
     engine::EngineOptions options;
     options.assetsDir = assets;
     options.dataDir = o.dataDir;

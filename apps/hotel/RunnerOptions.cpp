@@ -1,6 +1,7 @@
 #include "hotel/RunnerOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace hotel {
@@ -9,7 +10,7 @@ namespace {
 bool ParseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0' && out >= 0.0;
+    return !text.empty() && end && *end == '\0' && std::isfinite(out) && out >= 0.0;
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "hotel/Script.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -40,24 +44,66 @@ const std::map<std::string, Arity>& Commands() {
     return commands;
 }
 
-bool IsNumber(const std::string& text) {
+enum class NumberKind { Finite, Seconds, Frames };
+
+// A finite number; a duration is also not negative (nan or inf would wait for ever).
+bool IsNumber(const std::string& text, NumberKind kind) {
     char* end = nullptr;
-    std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || !end || *end != '\0' || !std::isfinite(value)) return false;
+    return kind != NumberKind::Seconds || value >= 0.0;
 }
 
-// Which arguments must be numbers, by command.
-std::vector<size_t> NumericArguments(const std::string& name, size_t count) {
-    if (name == "wait" || name == "frames") return {0};
-    if (name == "hold") return {1};
-    if (name == "axis") return {1, 2};
-    if (name == "look") return {0, 1};
-    if (name == "touch-drag") return {0, 1, 2, 3, 4};
-    if (name == "teleport" || name == "face") return {0, 1, 2};
-    if ((name == "expect-scene" || name == "expect-log") && count == 2) return {1};
-    if ((name == "expect-active" || name == "expect-text") && count == 3) return {2};
-    if (name == "walk-to") return count == 4 ? std::vector<size_t>{0, 1, 2, 3} : std::vector<size_t>{0, 1, 2};
+template <class I>
+bool IsWholeNumber(const std::string& text, I low, I high) {
+    long long value = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    return !text.empty() && error == std::errc() && end == last && value >= low && value <= high;
+}
+
+bool Fits(const std::string& text, NumberKind kind) {
+    if (kind == NumberKind::Frames) return IsWholeNumber(text, 0, std::numeric_limits<int>::max());
+    return IsNumber(text, kind);
+}
+
+// Which arguments must be numbers, and of which kind, by command.
+std::vector<std::pair<size_t, NumberKind>> NumericArguments(const std::string& name, size_t count) {
+    using enum NumberKind;
+    if (name == "wait") return {{0, Seconds}};
+    if (name == "frames") return {{0, Frames}};
+    if (name == "hold") return {{1, Seconds}};
+    if (name == "axis") return {{1, Finite}, {2, Seconds}};
+    if (name == "look") return {{0, Finite}, {1, Finite}};
+    if (name == "touch-drag") return {{0, Finite}, {1, Finite}, {2, Finite}, {3, Finite}, {4, Seconds}};
+    if (name == "teleport" || name == "face") return {{0, Finite}, {1, Finite}, {2, Finite}};
+    if ((name == "expect-scene" || name == "expect-log") && count == 2) return {{1, Seconds}};
+    if ((name == "expect-active" || name == "expect-text") && count == 3) return {{2, Seconds}};
+    if (name == "walk-to" && count == 4) return {{0, Finite}, {1, Finite}, {2, Finite}, {3, Seconds}};
+    if (name == "walk-to") return {{0, Finite}, {1, Finite}, {2, Finite}};
     return {};
+}
+
+// A preference value as its type holds it: an int in range, a float that stays finite.
+bool FitsPreference(const std::string& type, const std::string& value) {
+    if (type == "int") return IsWholeNumber(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (type == "float") {
+        return IsNumber(value, NumberKind::Finite) &&
+               std::fabs(std::strtod(value.c_str(), nullptr)) <= double(std::numeric_limits<float>::max());
+    }
+    return true;
+}
+
+const char* KindText(NumberKind kind) {
+    switch (kind) {
+        case NumberKind::Finite:
+            return "a number";
+        case NumberKind::Seconds:
+            return "a number of seconds, not negative";
+        case NumberKind::Frames:
+            return "a whole number of frames";
+    }
+    return "a number";
 }
 
 void Check(const ScriptCommand& c, const std::string& file) {
@@ -68,8 +114,10 @@ void Check(const ScriptCommand& c, const std::string& file) {
     if (it == Commands().end()) fail("unknown command \"" + c.name + "\"");
     const Arity& arity = it->second;
     if (c.args.size() < arity.min || c.args.size() > arity.max) fail(std::string("usage: ") + arity.usage);
-    for (size_t i : NumericArguments(c.name, c.args.size())) {
-        if (!IsNumber(c.args[i])) fail("\"" + c.args[i] + "\" is not a number (usage: " + arity.usage + ")");
+    for (const auto& [i, kind] : NumericArguments(c.name, c.args.size())) {
+        if (!Fits(c.args[i], kind)) {
+            fail("\"" + c.args[i] + "\" is not " + KindText(kind) + " (usage: " + arity.usage + ")");
+        }
     }
     if ((c.name == "press" || c.name == "hold") && !engine::KeyCodeFromName(c.args[0])) {
         fail("unknown key \"" + c.args[0] + "\"");
@@ -83,8 +131,8 @@ void Check(const ScriptCommand& c, const std::string& file) {
     if (c.name == "set-pref" && c.args[1] != "int" && c.args[1] != "float" && c.args[1] != "string") {
         fail("a preference is int, float or string");
     }
-    if (c.name == "set-pref" && c.args[1] != "string" && !IsNumber(c.args[2])) {
-        fail("\"" + c.args[2] + "\" is not a number");
+    if (c.name == "set-pref" && !FitsPreference(c.args[1], c.args[2])) {
+        fail("\"" + c.args[2] + "\" is not " + (c.args[1] == "int" ? "a whole number an int holds" : "a finite float"));
     }
 }
 
@@ -148,6 +196,10 @@ Script Script::Parse(const std::string& text, const std::string& file) {
 }
 
 Script Script::Load(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+        throw ScriptError(path + ": not a file");
+    }
     std::ifstream in(path);
     if (!in) throw ScriptError(path + ": cannot be read");
     std::stringstream buffer;

@@ -238,7 +238,7 @@ ScriptPlayer::Outcome ScriptPlayer::SetPref(const ScriptCommand& c) {
     if (a[1] == "int") engine::PlayerPrefs::SetInt(a[0], int(Number(a[2])));
     if (a[1] == "float") engine::PlayerPrefs::SetFloat(a[0], float(Number(a[2])));
     if (a[1] == "string") engine::PlayerPrefs::SetString(a[0], a[2]);
-    engine::PlayerPrefs::Save();
+    if (!engine::PlayerPrefs::Save()) return Fail(c, "the preference store could not be saved");
     return Outcome::Done;
 }
 

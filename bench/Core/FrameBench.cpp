@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "Core/Behaviour.h"
-#include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Core/Routine.h"
 #include "Core/Types.h"
+#include "Engine/Engine.h"
 
 namespace engine {
 namespace {

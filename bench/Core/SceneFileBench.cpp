@@ -3,11 +3,12 @@
 #include <string>
 
 #include "Core/Behaviour.h"
-#include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Core/World.h"
+#include "Core/WorldBatch.h"
+#include "Engine/Engine.h"
 #include "Scenes/SceneFile.h"
 
 namespace engine {
@@ -66,9 +67,11 @@ void BM_LoadThousandObjects(benchmark::State& state) {
     const std::string text = ThousandObjects();
     World& world = World::Current();
     for (auto _ : state) {
-        world.BeginBatch();
-        auto roots = SceneFile::Build(SceneFile::Parse(text, "bench.json"), "bench.json", nullptr);
-        world.CommitBatch();
+        std::vector<GameObject*> roots;
+        {
+            WorldBatch batch(world);
+            roots = SceneFile::Build(SceneFile::Parse(text, "bench.json"), "bench.json", nullptr);
+        }
         state.PauseTiming();
         for (GameObject* root : roots) Object::DestroyImmediate(root);
         state.ResumeTiming();

@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Core/Log.h"
+#include "Engine/Engine.h"
 #include "Physics/BoxCollider.h"
 #include "Physics/CharacterController.h"
 #include "Physics/Physics.h"

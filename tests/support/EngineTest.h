@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Core/Log.h"
+#include "Engine/Engine.h"
 #include "Input/Input.h"
 
 namespace engine::testing {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Analytics/Analytics.h"
+#include "Core/BootOptions.h"
 #include "Core/Json.h"
 #include "EngineTest.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using Parameter = Analytics::Parameter;
 
-std::filesystem::path EventFile() { return std::filesystem::path(Engine::dataFolder()) / "analytics.jsonl"; }
+std::filesystem::path EventFile() { return std::filesystem::path(BootOptions::DataFolder()) / "analytics.jsonl"; }
 
 std::vector<std::string> FileLines() {
     std::ifstream in(EventFile());

@@ -77,8 +77,8 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameChildrenFirst) {
     Object::Destroy(&parent->gameObject());
     EXPECT_TRUE(handle);
     Step();
-    EXPECT_EQ(journal(), (Journal{"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate", "C.OnDisable",
-                                  "P.OnDisable", "C.OnDestroy", "P.OnDestroy"}));
+    EXPECT_EQ(journal(), (Journal{"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate", "C.OnDisable", "P.OnDisable",
+                                  "C.OnDestroy", "P.OnDestroy"}));
     EXPECT_FALSE(handle);
     EXPECT_THROW(handle->SetActive(true), MissingReference);
 }

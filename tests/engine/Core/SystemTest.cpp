@@ -22,7 +22,7 @@ public:
         if (fail) throw std::runtime_error("system failed");
     }
 };
-ENGINE_REGISTER_SYSTEM(Flaky, 999);
+ENGINE_REGISTER_SYSTEM(Flaky, SystemOrder::GUI);
 
 class SystemTest : public EngineTest {};
 
@@ -63,8 +63,9 @@ TEST_F(SystemTest, LinesLoggedFromOtherThreadsArriveWhole) {
     }
     for (auto& thread : threads) thread.join();
     const auto lines = Debug::Captured();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.text.rfind("thread ", 0) == 0; }),
-              800);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.text.rfind("thread ", 0) == 0; }),
+        800);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "EngineTest.h"
 #include "Net/DecodedImage.h"
@@ -55,6 +57,24 @@ TEST_F(DecodedImageTest, RefusesFilesThatAreNotPicturesItReads) {
         EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(c.file), error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+// Found by the picture fuzzer: a Huffman table whose code counts add up to more than 256 made
+// the decoder write past its table.
+TEST_F(DecodedImageTest, RefusesAJpegWithAnOverfullHuffmanTable) {
+    std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/huffman-table-overflow.jpg", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(file.size(), 656u);
+    std::string error;
+    EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(file), error));
+    EXPECT_NE(error.find("JPEG Huffman tables the decoder cannot hold"), std::string::npos) << error;
+    const std::string many = "\xff\xd8" + std::string(100, '\0') + [] {
+        std::string segments;
+        for (int i = 0; i < 65; ++i) segments += std::string("\xff\xc4\x00\x13", 4) + std::string(17, '\0');
+        return segments;
+    }();
+    EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(many), error));
+    EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
 }
 
 TEST_F(DecodedImageTest, RefusesAPictureOverTheBudgetBeforeDecodingIt) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -37,7 +40,9 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    static void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void Write(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     std::string data_;
 };
@@ -135,13 +140,7 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         "",
         "[1, 2]",
         "null",
-        R"({"K_MouseSens": 30})",
-        R"({"a": {"type": "int", "value": 1.5}})",
-        R"({"a": {"type": "int", "value": 4294967296}})",
-        R"({"a": {"type": "bool", "value": true}})",
-        R"({"a": {"type": "string", "value": 3}})",
-        R"({"a": {"type": "float", "value": 1e300}})",
-        R"({"ok": {"type": "int", "value": 1}, "bad": {"value": 2}})",
+        std::string(R"({"ok": {"type": "int", "value": 1}})") + '\0' + "and the rest",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
@@ -162,6 +161,83 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     ASSERT_TRUE(PlayerPrefs::Save());
     Reboot();
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+}
+
+TEST_F(PlayerPrefsTest, EntriesThatCannotBeReadAreDroppedAndTheFileIsCopiedAside) {
+    const std::string ok = R"("ok": {"type": "int", "value": 1})";
+    const std::string cases[] = {
+        "{" + ok + R"(, "K_MouseSens": 30})",
+        "{" + ok + R"(, "a": {"type": "int", "value": 1.5}})",
+        "{" + ok + R"(, "a": {"type": "int", "value": 4294967296}})",
+        "{" + ok + R"(, "a": {"type": "bool", "value": true}})",
+        "{" + ok + R"(, "a": {"type": "string", "value": 3}})",
+        "{" + ok + R"(, "a": {"type": "float", "value": 1e300}})",
+        "{" + ok + R"(, "bad": {"value": 2}})",
+        R"({"ok": {"type": "int", "value": 0}, )" + ok + "}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        fs::remove(StoreFile() + ".unreadable-1");
+        Write(StoreFile(), text);
+        Reboot();
+        EXPECT_EQ(PlayerPrefs::GetInt("ok"), 1);
+        EXPECT_EQ(Read(StoreFile()), text) << "nothing is written before a save";
+        EXPECT_EQ(Read(StoreFile() + ".unreadable-1"), text);
+        EXPECT_TRUE(Logged("kept a copy of " + StoreFile() + " as " + StoreFile() + ".unreadable-1"));
+    }
+    EXPECT_TRUE(Logged(R"(the key "ok" appears twice; the later value {"type":"int","value":1} replaces the earlier)"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reboot();
+    EXPECT_EQ(PlayerPrefs::GetInt("ok"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+}
+
+TEST_F(PlayerPrefsTest, AStoreTooLargeToReadBackIsNotSavedAndTheFileStays) {
+    PlayerPrefs::SetInt("kept", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string before = Read(StoreFile());
+    PlayerPrefs::SetString("huge", std::string(16u << 20, 'x'));
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(Logged("PlayerPrefs: not saved: the store would take"));
+    EXPECT_EQ(Read(StoreFile()), before);
+    EXPECT_EQ(FilesInData(), std::set<std::string>{"prefs.json"});
+    Reboot();
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+}
+
+// Runs `body` in a child process as an unprivileged user (root reads every file), and gives its exit code.
+int AsAnotherUser(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(PlayerPrefsTest, AFileOrFolderThatMayNotBeReadIsLeftAsItIsAndNotSavedOver) {
+    PlayerPrefs::SetInt("kept", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string before = Read(StoreFile());
+    fs::permissions(fs::path(data_).parent_path(), fs::perms::all);
+    fs::permissions(data_, fs::perms::all);
+    for (const std::string& locked : {StoreFile(), data_}) {
+        SCOPED_TRACE(locked);
+        fs::permissions(locked, fs::perms::none);
+        const int code = AsAnotherUser([&] {
+            Reboot();
+            const bool logged = Logged("PlayerPrefs: " + StoreFile() + " could not be read (");
+            PlayerPrefs::SetInt("kept", 2);
+            const bool saved = PlayerPrefs::Save();
+            return !logged ? 1 : saved ? 2 : 0;
+        });
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(code, 0) << "1: no log line, 2: saved over it";
+        EXPECT_EQ(Read(StoreFile()), before);
+        EXPECT_EQ(FilesInData(), std::set<std::string>{"prefs.json"});
+    }
 }
 
 TEST_F(PlayerPrefsTest, AHandWrittenFileIsReadLeniently) {

@@ -3,6 +3,7 @@
 #include "Core/Asset.h"
 #include "Core/SerializeContext.h"
 #include "Core/World.h"
+#include "Core/WorldBatch.h"
 #include "EngineTest.h"
 #include "Pictures.h"
 #include "Rendering/Camera.h"
@@ -62,10 +63,10 @@ TEST_F(VolumeTest, CamerasLightsAndVolumesLoadFromSceneFiles) {
             "color": [1, 0.5, 0, 1], "enabled": false}]},
         {"name": "Post", "components": [{"type": "Volume", "isGlobal": false, "weight": 0.25, "profile": "Night"}]}
     ]})";
-    World& world = World::Current();
-    world.BeginBatch();
-    SceneFile::Build(SceneFile::Parse(scene, "Rendering.json"), "Rendering.json", nullptr);
-    world.CommitBatch();
+    {
+        WorldBatch batch(World::Current());
+        SceneFile::Build(SceneFile::Parse(scene, "Rendering.json"), "Rendering.json", nullptr);
+    }
 
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr);

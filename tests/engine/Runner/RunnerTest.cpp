@@ -3,10 +3,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "EngineTest.h"
+#include "hotel/DataFolderLock.h"
 #include "hotel/Script.h"
 
 extern char** environ;
@@ -144,6 +146,7 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
     const Case cases[] = {
         {{"--frobnicate"}, "unknown option \"--frobnicate\""},
         {{"--seconds", "soon"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds"},
         {{"--script"}, "--script needs a value"},
         {{"--script", badScript}, "script.txt:2: unknown command \"jump\""},
         {{"--script", "/nonexistent/script.txt"}, "cannot be read"},
@@ -154,6 +157,52 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         EXPECT_EQ(run.code, 2) << c.message;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+}
+
+TEST_F(RunnerTest, SecondsEndARunWithoutAScript) { EXPECT_EQ(Hotel({"--seconds", "0.5"}).code, 0); }
+
+TEST_F(RunnerTest, ABrokenFirstSceneOrABuildListOutsideTheAssetsExitsTwoNamingTheFileAndField) {
+    const std::string assets = TempDir("assets");
+    std::filesystem::create_directories(assets + "/Scenes");
+    std::filesystem::create_directories(assets + "/Prefabs");
+    std::ofstream(assets + "/Prefabs/Plain.json") << R"({"name": "Plain"})";
+    std::ofstream(assets + "/Scenes/Bad.json") << R"({"objects": [{"template": "Plain", "overrides": [{"path": 5}]}]})";
+    std::ofstream(assets + "/build.json") << R"({"scenes": ["Bad"]})";
+    const HotelRun bad = Hotel({"--assets", assets, "--seconds", "0.1"});
+    EXPECT_EQ(bad.code, 2) << bad.output;
+    EXPECT_NE(bad.output.find(R"(Bad.json: object "Plain", field "path": expected a text)"), std::string::npos)
+        << bad.output;
+    std::ofstream(assets + "/build.json") << R"({"scenes": ["../Scenes/Bad"]})";
+    const HotelRun outside = Hotel({"--assets", assets, "--seconds", "0.1"});
+    EXPECT_EQ(outside.code, 2) << outside.output;
+    EXPECT_NE(outside.output.find(R"(the scene name "../Scenes/Bad" is not a valid asset name)"), std::string::npos)
+        << outside.output;
+}
+
+TEST_F(RunnerTest, AScriptFolderIsRefusedAndAFailedSaveIsAFailure) {
+    const HotelRun folder = Hotel({"--script", TempDir("scripts")});
+    EXPECT_EQ(folder.code, 2);
+    EXPECT_NE(folder.output.find("not a file"), std::string::npos) << folder.output;
+    // A folder where the temporary file goes makes every save fail.
+    const std::string data = TempDir("data-dir");
+    std::filesystem::create_directories(data + "/prefs.json.tmp/inside");
+    const HotelRun save = Hotel({"--data-dir", data, "--script", WriteScript("set-pref volume float 0.5\n")});
+    EXPECT_EQ(save.code, 1) << save.output;
+    EXPECT_NE(save.output.find("script.txt:1: set-pref failed: the preference store could not be saved"),
+              std::string::npos)
+        << save.output;
+}
+
+TEST_F(RunnerTest, ASecondRunOnADataFolderInUseExitsTwo) {
+    const std::string data = TempDir("shared");
+    {
+        hotel::DataFolderLock running;
+        ASSERT_EQ(running.Acquire(data), "");
+        const HotelRun second = Hotel({"--data-dir", data, "--seconds", "0.1"});
+        EXPECT_EQ(second.code, 2);
+        EXPECT_NE(second.output.find("the data folder is in use: " + data), std::string::npos) << second.output;
+    }
+    EXPECT_EQ(Hotel({"--data-dir", data, "--seconds", "0.1"}).code, 0) << "the hold ends with its run";
 }
 
 TEST_F(RunnerTest, SecondsEndARunWithoutAScript) { EXPECT_EQ(Hotel({"--seconds", "0.5"}).code, 0); }
@@ -185,9 +234,29 @@ TEST(ScriptTest, EachCommandIsCheckedWhenTheScriptIsRead) {
                          "walk-to 1 2 north",
                          "walk-to 1 2 3 soon",
                          "expect-text Lamp",
-                         "expect-text Lamp on soon"};
+                         "expect-text Lamp on soon",
+                         "wait nan",
+                         "wait inf",
+                         "wait -1",
+                         "hold E nan",
+                         "expect-log X nan",
+                         "expect-scene A inf",
+                         "frames 1e30",
+                         "frames 3.7",
+                         "frames -1",
+                         "set-pref k int 1e20",
+                         "set-pref k int 3.7",
+                         "set-pref k int 2147483648",
+                         "set-pref k float 1e39",
+                         "set-pref k float nan",
+                         "teleport nan 0 0",
+                         "look inf 0",
+                         "axis Vertical 1 nan"};
     for (const char* line : bad) EXPECT_THROW(hotel::Script::Parse(line, "s"), hotel::ScriptError) << line;
     EXPECT_EQ(hotel::Script::Parse("wait 1\n# c\n\nset-pref name string \"a b\"\n", "s").commands.size(), 2u);
+    EXPECT_EQ(hotel::Script::Parse("frames 2147483647\nset-pref k int -2147483648\nset-pref k float -0.5e3\n", "s")
+                  .commands.size(),
+              3u);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "Core/World.h"
+#include "Core/WorldBatch.h"
 #include "EngineTest.h"
 #include "Scenes/SceneFile.h"
 #include "Scenes/SceneManager.h"
@@ -13,15 +16,12 @@ class SceneFileTest : public EngineTest {
 protected:
     // Builds a document as a load would; returns the refusal's message, or "" when it loaded.
     static std::string Refusal(const std::string& text) {
-        World& world = World::Current();
-        world.BeginBatch();
         try {
+            WorldBatch batch(World::Current());
             SceneFile::Build(SceneFile::Parse(text, "bad.json"), "bad.json", nullptr);
         } catch (const AssetError& e) {
-            world.DiscardBatch();
             return e.what();
         }
-        world.CommitBatch();
         return "";
     }
 };
@@ -61,9 +61,11 @@ TEST_F(SceneFileTest, EveryFieldKindIsReadAndSurvivesARoundTrip) {
     EXPECT_EQ(Recorder::Journal(), (std::vector<std::string>{"Child.Count:4", "Child.Say:hi", "Child.OnDisable"}));
 
     const Json written = SceneFile::Write(SceneManager::GetActiveScene().GetRootGameObjects());
-    World::Current().BeginBatch();
-    auto roots = SceneFile::Build(written, "written.json", nullptr);
-    World::Current().CommitBatch();
+    std::vector<GameObject*> roots;
+    {
+        WorldBatch batch(World::Current());
+        roots = SceneFile::Build(written, "written.json", nullptr);
+    }
     EXPECT_EQ(SceneFile::Write(roots), written);
     auto* copy = roots[0]->GetComponent<FieldKinds>();
     EXPECT_EQ(copy->label, kinds->label);
@@ -102,6 +104,85 @@ TEST_F(SceneFileTest, ABadFileIsRefusedNamingTheFileTheObjectAndTheField) {
     }
 }
 
+std::string Nested(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+TEST_F(SceneFileTest, DataThatWouldCrashOrOverflowIsRefusedNamingTheFileAndTheField) {
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Meddler"}, {"type": "FieldKinds", "clicked":
+            [{"target": "A", "type": "Meddler", "method": "Aim", "argument": ["x", 1]}]}]}]})",
+         R"(component "FieldKinds", field "clicked[0].argument[0]": expected a number)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "clicked":
+            [{"target": "A", "type": 5, "method": "Ping"}]}]}]})",
+         R"(field "clicked[0].type": expected a text)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "other": {"ref": "A", "type": 5}}]}]})",
+         R"(field "other.type": expected a text)"},
+        {R"({"objects": [{"template": "Widget", "overrides": [{"path": 5}]}]})", R"(field "path": expected a text)"},
+        {R"({"objects": [{"name": "A", "layer": 4294967304}]})", "expected a layer name or a number from 0 to 31"},
+        {R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
+         R"(field "position[0]": the number is out of range)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "count": 99999999999999}]}]})",
+         "expected a whole number from -2147483648 to 2147483647"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "ratio": -1e39}]}]})",
+         "the number is out of range"},
+        {R"({"objects": [{"template": "Itself"}]})", R"(template "Itself" places itself: Itself > Itself)"},
+        {R"({"objects": [{"template": "Ping"}]})", R"(template "Ping" places itself: Ping > Pong > Ping)"},
+        {Nested(30000), "objects nest deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = World::Current().objects().size();
+        const std::string refusal = Refusal(c.text);
+        EXPECT_NE(refusal.find(c.message), std::string::npos) << refusal;
+        EXPECT_EQ(World::Current().objects().size(), before);
+    }
+    EXPECT_EQ(Refusal(Nested(60)), "");
+}
+
+// Found by the template fuzzer: a number too large for a double is the parser's out_of_range
+// error, not its parse_error, and escaped the reader.
+TEST_F(SceneFileTest, TextThatIsNotJsonIsRefusedWhateverTheParserSays) {
+    const std::string found(
+        "44444444444444444e444444444444444200000000000727712O45290821313...................."
+        "qqqq\321qq\001\000\000\"",
+        94);
+    for (const std::string& text : {found, std::string(R"({"objects": [{"position": [1e99999, 0, 0]}]})"),
+                                    std::string(R"({"objects": []})") + '\0' + "[1"}) {
+        EXPECT_NE(Refusal(text).find("bad.json: not valid JSON"), std::string::npos) << Refusal(text);
+    }
+}
+
+TEST_F(SceneFileTest, TwoOverridesOfOneEventFieldLeaveTheLaterOne) {
+    EXPECT_EQ(Refusal(R"({"objects": [{"template": "Clicker", "overrides": [
+        {"components": {"FieldKinds": {"clicked": [{"target": "Clicker/Face", "type": "Recorder", "method": "Ping"},
+                                                   {"target": "Clicker/Face", "type": "Recorder", "method": "Ping"}]}}},
+        {"components": {"FieldKinds": {"clicked": [{"target": "Clicker/Face", "type": "Recorder", "method": "Say",
+                                                    "argument": "second"}]}}}]}]})"),
+              "");
+    Recorder::Journal().clear();
+    GameObject::FindObjectOfType<FieldKinds>()->clicked.Invoke();
+    EXPECT_EQ(Recorder::Journal(), std::vector<std::string>{"Face.Say:second"});
+}
+
+TEST_F(SceneFileTest, ABuildListNameOutsideTheSceneFolderIsRefused) {
+    const std::string assets = TempDir("assets");
+    std::ofstream(assets + "/build.json") << R"({"scenes": ["First", "../Outside"]})";
+    EXPECT_FALSE(SceneManager::LoadBuildList(assets + "/build.json"));
+    EXPECT_TRUE(Logged(R"(build.json: the scene name "../Outside" is not a valid asset name)"));
+    SceneManager::SetBuildList({"../Kinds"});
+    SceneManager::LoadScene("../Kinds");
+    EXPECT_TRUE(Logged("is not a valid asset name"));
+    EXPECT_EQ(GameObject::FindObjectOfType<FieldKinds>(true), nullptr);
+}
+
 TEST_F(SceneFileTest, ObjectsMarkedNotToBeSavedAreLeftOutOfAWrittenScene) {
     GameObject* kept = GameObject::Create("Kept");
     GameObject* capture = GameObject::Create("Capture", &kept->transform());
@@ -116,9 +197,7 @@ TEST_F(SceneFileTest, ObjectsMarkedNotToBeSavedAreLeftOutOfAWrittenScene) {
     EXPECT_TRUE(HasAll(capture->hideFlags, HideFlags::HideInHierarchy | HideFlags::DontSave));
 }
 
-TEST_F(SceneFileTest, CommentsAreAllowed) {
-    EXPECT_EQ(Refusal("// a scene\n{\"objects\": [/* none */]}"), "");
-}
+TEST_F(SceneFileTest, CommentsAreAllowed) { EXPECT_EQ(Refusal("// a scene\n{\"objects\": [/* none */]}"), ""); }
 
 TEST_F(SceneFileTest, TemplatesArePlacedWithOverridesAndKeepTheirOwnReferences) {
     SceneManager::LoadScene("Placed");

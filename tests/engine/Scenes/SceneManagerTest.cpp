@@ -49,8 +49,8 @@ TEST_F(SceneManagerTest, ALoadAskedInsideAFrameHappensAtItsSceneLoadPhase) {
     DontDestroyOnLoad(GameObject::Create("Loader"));
     GameObject::Find("Loader")->AddComponent<Loader>();
     Step();
-    EXPECT_EQ(journal(), (Journal{"Loader.Update", "Three.Awake", "Three.OnEnable", "changed:Untitled>Second",
-                                  "loaded:Second"}));
+    EXPECT_EQ(journal(),
+              (Journal{"Loader.Update", "Three.Awake", "Three.OnEnable", "changed:Untitled>Second", "loaded:Second"}));
 }
 
 TEST_F(SceneManagerTest, AnAsyncLoadCompletesAfterAtLeastOneFrameAndResumesItsWaiterTheFrameAfter) {
@@ -96,10 +96,28 @@ TEST_F(SceneManagerTest, AnUnknownOrBrokenSceneIsRefusedAndTheCurrentOneStays) {
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "One.OnDestroy"), 0);
 }
 
+TEST_F(SceneManagerTest, ABrokenSceneAskedInsideAFrameIsRefusedAndTheFrameGoesOn) {
+    class Loader : public Behaviour {
+    public:
+        void Update() override { SceneManager::LoadScene("BadArgument"); }
+        void LateUpdate() override { Recorder::Journal().push_back("Loader.LateUpdate"); }
+    };
+    SceneManager::LoadScene("First");
+    DontDestroyOnLoad(GameObject::Create("Loader"));
+    GameObject::Find("Loader")->AddComponent<Loader>();
+    Step(2);
+    journal().clear();
+    Step();
+    EXPECT_TRUE(Logged(R"(Scene 'BadArgument' was not loaded: )"));
+    EXPECT_TRUE(Logged(R"(field "clicked[0].argument[0]": expected a number)"));
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "Loader.LateUpdate"), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
+}
+
 TEST_F(SceneManagerTest, BuildListPathsAndIndices) {
-    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 5);
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 7);
     EXPECT_EQ(SceneManager::GetScenePathByBuildIndex(1), "Assets/Scenes/Second.json");
-    EXPECT_EQ(SceneManager::GetScenePathByBuildIndex(5), "");
+    EXPECT_EQ(SceneManager::GetScenePathByBuildIndex(7), "");
     EXPECT_EQ(SceneManager::GetBuildIndexByName("Kinds"), 4);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +73,26 @@ public:
         t.Field("clicked", &FieldKinds::clicked);
         t.Field("changed", &FieldKinds::changed);
     }
+};
+
+// Runs a test's hook once from the callback it is set for, for fixtures that destroy objects or
+// load scenes from inside callbacks.
+class Meddler : public Behaviour {
+public:
+    static std::map<std::string, std::function<void(Meddler&)>>& Hooks();
+
+    Vector2 aimed{0.0f};
+
+    void Awake() override { Run("Awake"); }
+    void OnEnable() override { Run("OnEnable"); }
+    void Start() override { Run("Start"); }
+    void OnDestroy() override { Run("OnDestroy"); }
+    void Aim(Vector2 at) { aimed = at; }
+
+    static void Describe(TypeBuilder<Meddler>& t) { t.Method("Aim", &Meddler::Aim); }
+
+private:
+    void Run(const std::string& callback);
 };
 
 }  // namespace engine::testing

@@ -5,6 +5,7 @@
 
 #include "Core/Asset.h"
 #include "Core/World.h"
+#include "Core/WorldBatch.h"
 #include "Recorder.h"
 #include "Rendering/Texture2D.h"
 #include "Scenes/SceneFile.h"
@@ -22,15 +23,12 @@ class UISceneFileTest : public UITest {
 protected:
     // Builds a document as a scene load would; returns the refusal's message, or "" when it loaded.
     static std::string Load(const std::string& text) {
-        World& world = World::Current();
-        world.BeginBatch();
         try {
+            WorldBatch batch(World::Current());
             SceneFile::Build(SceneFile::Parse(text, "ui.json"), "ui.json", nullptr);
         } catch (const AssetError& e) {
-            world.DiscardBatch();
             return e.what();
         }
-        world.CommitBatch();
         return "";
     }
     template <class T>

@@ -24,7 +24,8 @@ protected:
         engine::GameObject* go = engine::Instantiate(engine::Resources::Load("AudioService"));
         service = go->GetComponent<AudioManager>();
         const char* names[3] = {"Music", "UI", "SFX"};
-        for (int i = 0; i < 3; ++i) channels[i] = go->transform().Find(names[i])->gameObject().GetComponent<engine::AudioSource>();
+        for (int i = 0; i < 3; ++i)
+            channels[i] = go->transform().Find(names[i])->gameObject().GetComponent<engine::AudioSource>();
     }
     std::vector<bool> Mutes() const { return {channels[0]->mute, channels[1]->mute, channels[2]->mute}; }
 };

@@ -51,10 +51,12 @@ TEST_F(LoadingSceneTest, SceneTestsCompareWholeNames) {
         bool mainMenu, start, adBreak;
     };
     const Case cases[] = {
-        {"MainMenu", true, false, false},     {"mainmenu", false, false, false},  {"StartScene", false, true, false},
-        {"FirstNight", false, false, true},   {"firstnight", false, false, false}, {"SecondNight", false, false, true},
-        {"ThirdNight", false, false, true},   {"ThirdMIDNight", false, false, true}, {"FourthNight", false, false, true},
-        {"FifthNight", false, false, false},  {"NightMare2", false, false, false}, {"JumpScare 1", false, false, false},
+        {"MainMenu", true, false, false},     {"mainmenu", false, false, false},
+        {"StartScene", false, true, false},   {"FirstNight", false, false, true},
+        {"firstnight", false, false, false},  {"SecondNight", false, false, true},
+        {"ThirdNight", false, false, true},   {"ThirdMIDNight", false, false, true},
+        {"FourthNight", false, false, true},  {"FifthNight", false, false, false},
+        {"NightMare2", false, false, false},  {"JumpScare 1", false, false, false},
         {"FirstNight ", false, false, false},
     };
     for (const Case& c : cases) {

@@ -76,7 +76,8 @@ TEST_F(SaveTasksTest, ALaterStoreDestroysItselfAndReadsNothing) {
 }
 
 TEST_F(SaveTasksTest, AnUnreadableTextLeavesAnEmptyMapKeptAsideUntilTheNextSaveReplacesIt) {
-    for (const char* text : {"{not json", "[1, 2]", R"({"x": {"segmentIndex": 1}})", R"({"1": {"segmentIndex": "a"}})"}) {
+    for (const char* text :
+         {"{not json", "[1, 2]", R"({"x": {"segmentIndex": 1}})", R"({"1": {"segmentIndex": "a"}})"}) {
         PlayerPrefs::SetString("Key_SceneSavedData", text);
         SaveTasks* store = MakeStore();
         EXPECT_TRUE(store->sceneSavedData.empty()) << text;
@@ -101,6 +102,14 @@ TEST_F(SaveTasksTest, TheReaderTakesAnyLayoutIgnoresUnknownMembersAndNullKeepsTh
     PlayerPrefs::SetString("Key_SceneSavedData", "null");
     MakeStore();
     EXPECT_TRUE(Logged("📚 SaveTasks: loaded 0 entries from Savebox"));
+}
+
+TEST_F(SaveTasksTest, ANumberOutsideTheRangeOfAnIntIsRefusedNotTruncated) {
+    for (const char* text : {R"({"1":{"segmentIndex":99999999999999}})", R"({"1":{"segmentIndex":-2147483649}})",
+                             R"({"1":{"boxesPutDownCount":18446744073709551615}})"}) {
+        EXPECT_THROW(SaveTasks::Read(text), std::invalid_argument) << text;
+    }
+    EXPECT_EQ(SaveTasks::Read(R"({"1":{"segmentIndex":2147483647}})")->front().second.segmentIndex, 2147483647);
 }
 
 TEST_F(SaveTasksTest, ClearOnAnEmptyStoreStillDeletesSavesAndLogs) {

@@ -51,8 +51,8 @@ TEST_F(SceneStepsTest, JumpScareExitsReturnAfterTheirDelays) {
         const char* back;
         size_t heavies;
     };
-    const Case cases[] = {{false, false, 3.0, "FirstNight", 1}, {false, true, 3.0, "FifthNight", 1},
-                          {true, false, 2.0, "FifthNight", 0}};
+    const Case cases[] = {
+        {false, false, 3.0, "FirstNight", 1}, {false, true, 3.0, "FifthNight", 1}, {true, false, 2.0, "FifthNight", 0}};
     for (const Case& c : cases) {
         SetUp();
         Services();
@@ -81,9 +81,9 @@ TEST_F(SceneStepsTest, FinishingTheNightmareTwiceLoadsTheThirdNightOnce) {
     StepSeconds(0.1);
     EXPECT_EQ(ActiveScene(), "ThirdNight");
     const auto lines = engine::Debug::Captured();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const engine::LogLine& l) { return l.text == "Loading Scene !"; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const engine::LogLine& l) { return l.text == "Loading Scene !"; }),
+        1);
 }
 
 TEST_F(SceneStepsTest, EachLogoStepBringsOneCopyOfTheAdObjects) {

@@ -25,8 +25,8 @@ TEST_F(VibrationsManagerTest, EachPresetPlaysItsTypeAndOtherNamesOnlyLog) {
         EXPECT_TRUE(Logged(std::string("Vibration: ") + name)) << name;
     }
     EXPECT_EQ(Played(), (std::vector<HapticType>{HapticType::Selection, HapticType::Success, HapticType::Warning,
-                                                 HapticType::Failure, HapticType::LightImpact,
-                                                 HapticType::MediumImpact, HapticType::HeavyImpact}));
+                                                 HapticType::Failure, HapticType::LightImpact, HapticType::MediumImpact,
+                                                 HapticType::HeavyImpact}));
 }
 
 TEST_F(VibrationsManagerTest, SwitchedOffItNeitherLogsNorPlays) {

@@ -186,10 +186,8 @@ TEST_F(ZoneTest, OnlyTheColliderTaggedPlayerMovesTheZoneFlags) {
         Vector3 at;
         bool lobby, level2, lobby1, level2mid;
     } path[] = {
-        {{0.0f, 0.0f, 0.0f}, true, false, false, false},
-        {{0.0f, 10.0f, 0.0f}, false, true, false, false},
-        {{20.0f, 0.0f, 0.0f}, false, false, true, false},
-        {{20.0f, 10.0f, 0.0f}, false, false, false, true},
+        {{0.0f, 0.0f, 0.0f}, true, false, false, false},    {{0.0f, 10.0f, 0.0f}, false, true, false, false},
+        {{20.0f, 0.0f, 0.0f}, false, false, true, false},   {{20.0f, 10.0f, 0.0f}, false, false, false, true},
         {{0.0f, 0.0f, -20.0f}, false, false, false, false},
     };
     for (const auto& p : path) {

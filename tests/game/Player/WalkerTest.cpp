@@ -107,7 +107,11 @@ TYPED_TEST(WalkerTest, SpeedsFollowKeysStickAndSprint) {
         {"stick to the right", 0.0f, 0.0f, {1.0f, 0.0f}, false, {12.0f, 0.0f, 0.0f}},
         {"keys and stick forward, unclamped", 0.0f, 1.0f, {0.0f, 1.0f}, false, {0.0f, 0.0f, 24.0f}},
         {"keys back and stick aside", 0.0f, -1.0f, {0.5f, 0.0f}, false, {6.0f, 0.0f, -12.0f}},
-        {"sprint with the stick pulled back", 1.0f, 0.0f, {0.5f, -1.0f}, true,
+        {"sprint with the stick pulled back",
+         1.0f,
+         0.0f,
+         {0.5f, -1.0f},
+         true,
          {0.0f, 0.0f, 12.0f * SprintFactor<TypeParam>()}},
     };
     for (const auto& c : cases) {
@@ -206,7 +210,8 @@ protected:
 TEST_F(WalkerFlagsTest, EachStartResetsItsOwnSetAndTheChaseWalkerKeepsItsStop) {
     CharacterControler::StopW = CharacterControlerB::StopW = CharacterControlerMID::StopW = true;
     CharacterControler2::StopW = true;
-    CharacterControler::CanS = CharacterControlerB::CanS = CharacterControlerMID::CanS = CharacterControler2::CanS = false;
+    CharacterControler::CanS = CharacterControlerB::CanS = CharacterControlerMID::CanS = CharacterControler2::CanS =
+        false;
     CharacterControler::SpawnSpamStoper = CharacterControler2::SpawnSpamStoper = true;
     Spawn<CharacterControler>();
     Spawn<CharacterControlerB>();

@@ -1,14 +1,15 @@
-#include "Core/Engine.h"
+#include "Engine/Engine.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
 
 #include "Core/Application.h"
 #include "Core/Asset.h"
+#include "Core/BootOptions.h"
 #include "Core/Guard.h"
 #include "Core/LayerMask.h"
 #include "Core/Log.h"
@@ -36,8 +37,6 @@ EngineState& State() {
     return state;
 }
 
-constexpr double kFixedStep = 0.02;
-
 // A system that throws loses that hook for the frame; the others and the frame go on.
 template <class F>
 void ForEachSystem(const char* hook, F&& f) {
@@ -58,19 +57,21 @@ void Engine::Boot(const EngineOptions& options) {
     if (booted()) Shutdown();
     EngineState& s = State();
     s.options = options;
+    BootOptions::Set(options);
     s.fixedAccumulator = 0.0;
     s.simulatedRealtime = 0.0;
     s.started = std::chrono::steady_clock::now();
     Debug::Reset();
     Time::Reset();
     Application::Reset();
+    Application::SetDesktopOpener(!options.simulatedClock);
     Input::Reset();
     LayerMask::Reset();
     MainThread::Clear();
     Assets::SetRoot(options.assetsDir);
     Assets::ClearCache();
-    SceneManager::Reset();
     s.world = std::make_unique<World>();
+    SceneManager::Reset();
     Statics::ResetAll();
     Systems::CreateAll();
     const std::string buildList = options.assetsDir + "/build.json";
@@ -86,26 +87,9 @@ void Engine::Shutdown() {
     Assets::ClearCache();
 }
 
-std::string Engine::dataFolder() {
-    std::filesystem::path folder = State().options.dataDir;
-    if (folder.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg) {
-            folder = std::filesystem::path(xdg) / "hotel";
-        } else {
-            folder = std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "hotel";
-        }
-    }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Debug::LogError("Cannot create the data folder " + folder.string() + ": " + error.message());
-    return folder.string();
-}
-
 bool Engine::booted() { return State().world != nullptr; }
 
-const EngineOptions& Engine::options() { return State().options; }
+const EngineOptions& Engine::options() { return BootOptions::current(); }
 
 void Engine::Step() {
     EngineState& s = State();
@@ -130,7 +114,7 @@ void Engine::Step() {
     MainThread::Drain();
     ForEachSystem("OnAfterRoutines", [](System& system) { system.OnAfterRoutines(); });
 
-    SceneManager::ProcessLoads();
+    Guard::Run("SceneManager", "scene loads", [] { SceneManager::ProcessLoads(); });
 
     world.RunLateUpdates();
 
@@ -146,9 +130,7 @@ void Engine::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
 }
 
-void Engine::StepSeconds(double seconds) {
-    StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9)));
-}
+void Engine::StepSeconds(double seconds) { StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9))); }
 
 bool Engine::LoadFirstScene() {
     if (SceneManager::sceneCountInBuildSettings() == 0) {

@@ -2,17 +2,9 @@
 
 #include <string>
 
-namespace engine {
+#include "Core/EngineOptions.h"
 
-struct EngineOptions {
-    std::string assetsDir = "Assets";
-    // Where the preference store and other user data live; empty means the user's data folder.
-    std::string dataDir;
-    // Simulated seconds per frame when the clock is simulated.
-    double frameStep = 1.0 / 60.0;
-    // Headless runs and tests advance a simulated clock; a window uses the wall clock.
-    bool simulatedClock = true;
-};
+namespace engine {
 
 // Boots the runtime and runs its frame. Each boot is a fresh run of the program: every static
 // reset runs, the world and the systems are new.
@@ -22,9 +14,6 @@ public:
     static void Shutdown();
     static bool booted();
     static const EngineOptions& options();
-    // The folder for user data (preferences, event logs): the option's folder, else
-    // $XDG_DATA_HOME/hotel, else ~/.local/share/hotel. Created when missing.
-    static std::string dataFolder();
 
     // One frame, in this order:
     //   1. clocks;  2. input, then user-interface events;  3. fixed steps of scaled time;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct EngineOptions {
+    std::string assetsDir = "Assets";
+    // Where the preference store and other user data live; empty means the user's data folder.
+    std::string dataDir;
+    // Simulated seconds per frame when the clock is simulated.
+    double frameStep = 1.0 / 60.0;
+    // Headless runs and tests advance a simulated clock; a window uses the wall clock.
+    bool simulatedClock = true;
+};
+
+}  // namespace engine
