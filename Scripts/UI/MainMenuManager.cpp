@@ -100,8 +100,8 @@ void MainMenuManager::StartNewGame(bool clearSavedGame) {
     // Under the fade the menu is still there: a Continue now would race the clip's end, which
     // clears the stay that Continue is loading.
     SetButton(m_ContinueButton, false, "m_ContinueButton");
-    if (*FadeManager::Instance) {
-        (*FadeManager::Instance)->Play(true, nullptr, -1.0f);
+    if (FadeManager::Instance) {
+        FadeManager::Instance->Play(true, nullptr, -1.0f);
     } else {
         engine::Debug::LogWarning("MainMenuManager: no fade object in the menu; New Game goes on without the fade");
     }

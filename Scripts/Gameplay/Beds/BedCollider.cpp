@@ -33,10 +33,10 @@ void BedCollider::Update() {
 void BedCollider::Intracted() {
     if (Bed::CanSleep) {
         SceanManeger::BedSays = true;
-        Accept(CharacterControler::StopW);
+        Accept(*CharacterControler::StopW);
         return;
     }
-    Refuse("I need to go bathroom before I sleep...", CharacterControler::StopW, false);
+    Refuse("I need to go bathroom before I sleep...", *CharacterControler::StopW, false);
     _IsInside = false;
 }
 

@@ -28,12 +28,12 @@ void BedCollider2::Update() {
 void BedCollider2::Intracted() {
     if (Bed2::CanSleep) {
         SceanManeger::BedSays = true;
-        Accept(CharacterControler::StopW);
+        Accept(*CharacterControler::StopW);
         AskLoader(*this, LoadingScene::NIGHTMARE_1, [](LoadingScene& l) { l.LoadNightmare(0); });
     } else if (putBoxDownManager::IsAllDone) {
-        Refuse("I need to tell Tovo that I have done the task.", CharacterControler::StopW, false);
+        Refuse("I need to tell Tovo that I have done the task.", *CharacterControler::StopW, false);
     } else {
-        Refuse("I need to take the boxes first", CharacterControler::StopW, true);
+        Refuse("I need to take the boxes first", *CharacterControler::StopW, true);
     }
     _IsInside = false;
 }

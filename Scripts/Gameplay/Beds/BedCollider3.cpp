@@ -28,13 +28,13 @@ void BedCollider3::Update() {
 // to say and no sleep is over at once; left pending, it would start the sleep later, from
 // anywhere, the moment the flag allowed it.
 void BedCollider3::Intracted() {
-    if (Bed2::CanSleep) Accept(CharacterControler::StopW);
+    if (Bed2::CanSleep) Accept(*CharacterControler::StopW);
     if (KnifeMission::playerHasKnife) {
-        Refuse("I need to k*ll Tovo and get out of here !", CharacterControler::StopW, true);
+        Refuse("I need to k*ll Tovo and get out of here !", *CharacterControler::StopW, true);
     } else if (!YouCanClean::IsDoneCleaning) {
-        Refuse("I need to clean the toilet first", CharacterControler::StopW, true);
+        Refuse("I need to clean the toilet first", *CharacterControler::StopW, true);
     } else if (BroomPickUpManager::HasBroom) {
-        Refuse("I need to put the broom back to the room", CharacterControler::StopW, false);
+        Refuse("I need to put the broom back to the room", *CharacterControler::StopW, false);
     } else if (!SpamS) {
         IntractedB = false;
     }

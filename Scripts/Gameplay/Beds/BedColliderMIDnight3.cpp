@@ -25,10 +25,10 @@ void BedColliderMIDnight3::Update() {
 // The bed stays armed after a refusal, so the prompt follows the view; E waits for a new visit.
 void BedColliderMIDnight3::Intracted() {
     if (CanSleepMIDnight3) {
-        Accept(CharacterControlerMID::StopW);
+        Accept(*CharacterControlerMID::StopW);
         return;
     }
-    Refuse("I just had the worst nightmare ever...I can't sleep now.", CharacterControlerMID::StopW, false);
+    Refuse("I just had the worst nightmare ever...I can't sleep now.", *CharacterControlerMID::StopW, false);
 }
 
 void BedColliderMIDnight3::CanSkip() {

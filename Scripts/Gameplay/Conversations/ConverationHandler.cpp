@@ -15,7 +15,7 @@
 namespace game {
 
 ConverationHandler::WalkerFlags ConverationHandler::Walker() const {
-    return {CharacterControler::StopW, CharacterControler::CanS, CharacterControler::NormalWalking};
+    return {*CharacterControler::StopW, *CharacterControler::CanS, *CharacterControler::NormalWalking};
 }
 
 void ConverationHandler::Start() {

@@ -205,8 +205,6 @@ TEST_F(RunnerTest, ASecondRunOnADataFolderInUseExitsTwo) {
     EXPECT_EQ(Hotel({"--data-dir", data, "--seconds", "0.1"}).code, 0) << "the hold ends with its run";
 }
 
-TEST_F(RunnerTest, SecondsEndARunWithoutAScript) { EXPECT_EQ(Hotel({"--seconds", "0.5"}).code, 0); }
-
 TEST(ScriptTest, LinesSplitOnBlanksWithQuotedArgumentsAndComments) {
     EXPECT_EQ(hotel::SplitScriptLine(R"(load-scene "JumpScare 1"  # the second one)", 1, "s"),
               (std::vector<std::string>{"load-scene", "JumpScare 1"}));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Audio/AudioSource.h"
-#include "Core/Engine.h"
+#include "Engine/Engine.h"
 #include "Core/GameObject.h"
 #include "EngineTest.h"
 #include "Scenes/SceneManager.h"

@@ -49,7 +49,7 @@ struct FirstBed {
     static constexpr const char* kRefusal = "I need to go bathroom before I sleep...";
     static constexpr bool kArmedAfterRefusal = false;
     static void Allow() { Bed::CanSleep = true; }
-    static bool& StopW() { return CharacterControler::StopW; }
+    static bool& StopW() { return *CharacterControler::StopW; }
 };
 struct SecondBed {
     using Type = BedCollider2;
@@ -57,7 +57,7 @@ struct SecondBed {
     static constexpr const char* kRefusal = "I need to take the boxes first";
     static constexpr bool kArmedAfterRefusal = false;
     static void Allow() { Bed2::CanSleep = true; }
-    static bool& StopW() { return CharacterControler::StopW; }
+    static bool& StopW() { return *CharacterControler::StopW; }
 };
 struct ThirdBed {
     using Type = BedCollider3;
@@ -68,7 +68,7 @@ struct ThirdBed {
         Bed2::CanSleep = true;
         YouCanClean::IsDoneCleaning = true;
     }
-    static bool& StopW() { return CharacterControler::StopW; }
+    static bool& StopW() { return *CharacterControler::StopW; }
 };
 struct MidNightBed {
     using Type = BedColliderMIDnight3;
@@ -76,7 +76,7 @@ struct MidNightBed {
     static constexpr const char* kRefusal = "I just had the worst nightmare ever...I can't sleep now.";
     static constexpr bool kArmedAfterRefusal = true;
     static void Allow() { BedColliderMIDnight3::CanSleepMIDnight3 = true; }
-    static bool& StopW() { return CharacterControlerMID::StopW; }
+    static bool& StopW() { return *CharacterControlerMID::StopW; }
 };
 
 // The game's bed template in room 5 with the scene's sleep view, a subtitle panel and a pause

@@ -12,6 +12,7 @@
 #include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Core/World.h"
+#include "Core/WorldBatch.h"
 #include "EngineTest.h"
 #include "Input/Input.h"
 #include "Physics/BoxCollider.h"
@@ -47,10 +48,9 @@ protected:
 
     // Builds the objects of a scene file's text at the root; references name objects of the text.
     static void Build(const std::string& text) {
-        engine::World& world = engine::World::Current();
-        world.BeginBatch();
+        engine::WorldBatch batch(engine::World::Current());
         engine::SceneFile::Build(engine::SceneFile::Parse(text, "fixture.json"), "fixture.json", nullptr);
-        world.CommitBatch();
+        batch.Commit();
     }
     // An object by its path from a root of the active scene, active or not.
     static engine::GameObject* Object(std::string_view path) {
