@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The store and share settings of the build ("storeDetailsAddress", "shareText" in the build
+// settings); a missing one is logged and reads as empty.
+class StoreLinks {
+public:
+    // The store's app-details address up to the identifier, which follows it directly.
+    static std::string DetailsAddress();
+    static std::string DetailsLink(const std::string& appId) { return DetailsAddress() + appId; }
+    // The first line of the share text; the store link follows on the next line.
+    static std::string ShareText();
+
+private:
+    static std::string Setting(const char* key);
+};
+
+}  // namespace game
