@@ -1,5 +1,7 @@
 #include "Net/HttpRequest.h"
 
+#include <exception>
+
 #include "Core/Log.h"
 
 namespace engine {
@@ -14,16 +16,32 @@ bool HttpRequest::Process(std::string& error) {
 
 void HttpRequest::ReleaseBody() { std::string().swap(body_); }
 
-void HttpRequest::Receive(long responseCode, std::string body) {
+bool HttpRequest::Receive(long responseCode, std::string body) {
     responseCode_ = responseCode;
     body_ = std::move(body);
     if (responseCode >= 400) {
         FailWith(HttpResult::ProtocolError, responseCode, "HTTP error " + std::to_string(responseCode));
-        return;
+        return false;
     }
-    std::string error;
-    if (!Process(error)) {
-        FailWith(HttpResult::DataProcessingError, responseCode, std::move(error));
+    if (processesOffMainThread()) return true;
+    ProcessOnWorker();
+    CompleteProcessing();
+    return false;
+}
+
+// Runs on a worker thread, where no guard catches: a failure of any kind fails the request.
+void HttpRequest::ProcessOnWorker() {
+    try {
+        processed_ = Process(processError_);
+    } catch (const std::exception& error) {
+        processed_ = false;
+        processError_ = std::string("processing failed: ") + error.what();
+    }
+}
+
+void HttpRequest::CompleteProcessing() {
+    if (!processed_) {
+        FailWith(HttpResult::DataProcessingError, responseCode_, std::move(processError_));
         return;
     }
     result_ = HttpResult::Success;

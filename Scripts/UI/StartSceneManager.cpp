@@ -24,9 +24,8 @@ engine::Routine StartSceneManager::Intro() {
         co_return;
     }
     const engine::Ref<StartSceneManager> self(this);
-    FadeManager::Instance
-        ->Play(
-            false, [self] { self->AfterFadeIn(); }, fadeDuration);
+    FadeManager::Instance->Play(
+        false, [self] { self->AfterFadeIn(); }, fadeDuration);
 }
 
 void StartSceneManager::AfterFadeIn() {

@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "Core/Application.h"
 #include "Core/BootOptions.h"
 #include "Core/Log.h"
 #include "Core/Settings.h"
 #include "Engine/Engine.h"
+#include "Core/System.h"
+#include "Net/HttpSystem.h"
 #include "Time/Time.h"
 #include "hotel/DataFolderLock.h"
 #include "hotel/RunnerOptions.h"
@@ -46,6 +49,17 @@ void ReportFrameRateTarget(int& reported) {
     engine::Debug::Log("Frame-rate target: " + std::to_string(reported));
 }
 
+// The simulated clock would race far ahead of any real server: between frames a headless run
+// waits for the transfers in flight (each bounded by its own time-out), so the network answers
+// within the same game time whatever the machine's load, and a scripted run stays repeatable.
+void WaitForNetwork() {
+    auto* http = engine::Systems::Get<engine::HttpSystem>();
+    while (http && http->busy()) {
+        http->OnAfterRoutines();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
     int frameRateTarget = engine::Application::targetFrameRate;
     for (;;) {
@@ -63,6 +77,7 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
                     return kExpectationFailed;
             }
         }
+        if (engine::Engine::options().simulatedClock) WaitForNetwork();
         engine::Engine::Step();
         if (engine::Application::quitRequested()) return kOk;
         if (o.seconds && engine::Time::unscaledTime() + 1e-6 >= *o.seconds) return kOk;

@@ -106,12 +106,12 @@ TEST_F(FadeManagerTest, ThePanelIsLookedUpOnceAmongActiveChildren) {
 TEST_F(FadeManagerTest, TheInstanceIsTheFadeEnabledLastAndOutlivesItsObject) {
     FadeManager* first = MakeFade("First");
     FadeManager* second = MakeFade("Second");
-    EXPECT_EQ(static_cast<const engine::Ref<FadeManager>&>(FadeManager::Instance), second);
+    EXPECT_EQ(FadeManager::Instance.TryGet(), second);
     first->SetEnabled(false);
     first->SetEnabled(true);
-    EXPECT_EQ(static_cast<const engine::Ref<FadeManager>&>(FadeManager::Instance), first);
+    EXPECT_EQ(FadeManager::Instance.TryGet(), first);
     second->gameObject().SetActive(false);
-    EXPECT_EQ(static_cast<const engine::Ref<FadeManager>&>(FadeManager::Instance), first);
+    EXPECT_EQ(FadeManager::Instance.TryGet(), first);
     engine::Object::DestroyImmediate(&first->gameObject());
     EXPECT_FALSE(FadeManager::Instance);
     EXPECT_NE(FadeManager::Instance.id(), 0u);
