@@ -2,7 +2,7 @@
 
 #include "Analytics/Analytics.h"
 #include "Core/Application.h"
-#include "Core/Engine.h"
+#include "Engine/Engine.h"
 #include "GameTest.h"
 #include "Scripts/Ads/AnalyticsEvents.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Audio/AudioSource.h"
-#include "Engine/Engine.h"
 #include "Core/GameObject.h"
+#include "Engine/Engine.h"
 #include "EngineTest.h"
 #include "Scenes/SceneManager.h"
 #include "Scripts/Core/AudioManager.h"

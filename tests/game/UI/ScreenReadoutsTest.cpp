@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Engine/Engine.h"
 #include "Core/GameObject.h"
+#include "Engine/Engine.h"
 #include "EngineTest.h"
 #include "Scenes/SceneManager.h"
 #include "Scripts/UI/FPSCounter.h"
