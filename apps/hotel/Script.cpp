@@ -31,6 +31,8 @@ const std::map<std::string, Arity>& Commands() {
         {"expect-scene", {1, 2, "expect-scene NAME [TIMEOUT]"}},
         {"expect-log", {1, 2, "expect-log TEXT [TIMEOUT]"}},
         {"expect-active", {2, 3, "expect-active OBJECT-PATH true|false [TIMEOUT]"}},
+        {"expect-text", {2, 3, "expect-text OBJECT-PATH TEXT [TIMEOUT]"}},
+        {"walk-to", {3, 4, "walk-to X Y Z [TIMEOUT]"}},
         {"load-scene", {1, 1, "load-scene NAME"}},
         {"set-pref", {3, 3, "set-pref KEY int|float|string VALUE"}},
         {"quit", {0, 0, "quit"}},
@@ -53,7 +55,8 @@ std::vector<size_t> NumericArguments(const std::string& name, size_t count) {
     if (name == "touch-drag") return {0, 1, 2, 3, 4};
     if (name == "teleport" || name == "face") return {0, 1, 2};
     if ((name == "expect-scene" || name == "expect-log") && count == 2) return {1};
-    if (name == "expect-active" && count == 3) return {2};
+    if ((name == "expect-active" || name == "expect-text") && count == 3) return {2};
+    if (name == "walk-to") return count == 4 ? std::vector<size_t>{0, 1, 2, 3} : std::vector<size_t>{0, 1, 2};
     return {};
 }
 

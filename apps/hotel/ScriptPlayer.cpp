@@ -1,6 +1,7 @@
 #include "hotel/ScriptPlayer.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "Scenes/SceneManager.h"
 #include "Time/Time.h"
 #include "UI/EventSystem.h"
+#include "UI/Text.h"
 #include "UI/UI.h"
 
 namespace hotel {
@@ -38,6 +40,22 @@ GameObject* FindByPath(const std::string& path) {
 }
 
 constexpr int kDragPointer = 7;
+constexpr double kWalkTimeout = 10.0;
+constexpr float kWalkReach = 0.6f;
+
+// Where a waiting command's time-out argument sits, and what it is when the script leaves it out.
+double TimeoutOf(const ScriptCommand& c) {
+    const bool second = c.name == "expect-active" || c.name == "expect-text";
+    const size_t at = c.name == "walk-to" ? 3 : second ? 2 : 1;
+    if (c.args.size() > at) return Number(c.args[at]);
+    return c.name == "walk-to" ? kWalkTimeout : 0.0;
+}
+
+std::string Point(const Vector3& p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+    return text;
+}
 
 }  // namespace
 
@@ -109,9 +127,7 @@ ScriptPlayer::Outcome ScriptPlayer::Begin(const ScriptCommand& c) {
     }
     if (c.name == "set-pref") return SetPref(c);
     if (c.name == "quit") return Outcome::Quit;
-    const size_t timeoutAt = c.name == "expect-active" ? 2 : 1;
-    const double timeout = a.size() > timeoutAt ? Number(a[timeoutAt]) : 0.0;
-    wait_ = Wait{Now() + timeout, 0, ""};
+    wait_ = Wait{Now() + TimeoutOf(c), 0, ""};
     return Poll(c);
 }
 
@@ -138,6 +154,8 @@ ScriptPlayer::Outcome ScriptPlayer::Poll(const ScriptCommand& c) {
         return Fail(c, "expected the scene " + Quote(c.args[0]) + ", the active scene is " + Quote(active));
     }
     if (c.name == "expect-active") return PollActive(c, due);
+    if (c.name == "expect-text") return PollText(c, due);
+    if (c.name == "walk-to") return PollWalk(c, due);
     if (LogSeen(c.args[0])) return Outcome::Done;
     if (!due) return Outcome::Waiting;
     return Fail(c, "no log line with " + Quote(c.args[0]));
@@ -150,6 +168,43 @@ ScriptPlayer::Outcome ScriptPlayer::PollActive(const ScriptCommand& c, bool due)
     if (!due) return Outcome::Waiting;
     if (!target) return Fail(c, "no object at " + Quote(c.args[0]));
     return Fail(c, Quote(c.args[0]) + (wanted ? " is not active" : " is active"));
+}
+
+ScriptPlayer::Outcome ScriptPlayer::PollText(const ScriptCommand& c, bool due) {
+    GameObject* target = FindByPath(c.args[0]);
+    const engine::Text* label = target ? target->GetComponent<engine::Text>() : nullptr;
+    const bool shown = label && target->activeInHierarchy() && label->enabled();
+    if (shown && label->text.find(c.args[1]) != std::string::npos) return Outcome::Done;
+    if (!due) return Outcome::Waiting;
+    if (!target) return Fail(c, "no object at " + Quote(c.args[0]));
+    if (!label) return Fail(c, Quote(c.args[0]) + " has no text label");
+    if (!shown) return Fail(c, Quote(c.args[0]) + " is not shown");
+    return Fail(c, Quote(c.args[0]) + " shows " + Quote(label->text) + ", not " + Quote(c.args[1]));
+}
+
+// Steers as a player would: the body turns to the point and the stick is held forward, so the
+// walker, its collisions and its stops decide where the guest gets to.
+ScriptPlayer::Outcome ScriptPlayer::PollWalk(const ScriptCommand& c, bool due) {
+    GameObject* player = GameObject::FindWithTag("Player");
+    if (!player) {
+        engine::Input::SetAxisOverride("Vertical", std::nullopt);
+        return Fail(c, "no active object is tagged \"Player\"");
+    }
+    const Vector3 target(Number(c.args[0]), Number(c.args[1]), Number(c.args[2]));
+    const Vector3 at = player->transform().position();
+    const Vector3 flat(target.x - at.x, 0.0f, target.z - at.z);
+    const float distance = glm::length(flat);
+    if (distance < kWalkReach || due) engine::Input::SetAxisOverride("Vertical", std::nullopt);
+    if (distance < kWalkReach) return Outcome::Done;
+    if (due) {
+        char away[32];
+        std::snprintf(away, sizeof away, "%.2f", distance);
+        return Fail(c, "the guest stands at " + Point(at) + ", " + away + " m from " + Point(target));
+    }
+    const float yaw = std::atan2(flat.x, flat.z) * 57.29578f;
+    player->transform().SetRotation(engine::math::Euler(0.0f, yaw, 0.0f));
+    engine::Input::SetAxisOverride("Vertical", 1.0f);
+    return Outcome::Waiting;
 }
 
 ScriptPlayer::Outcome ScriptPlayer::Teleport(const ScriptCommand& c) {

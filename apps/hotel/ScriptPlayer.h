@@ -31,6 +31,8 @@ private:
     Outcome Fail(const ScriptCommand& c, const std::string& problem);
     bool LogSeen(const std::string& text);
     Outcome PollActive(const ScriptCommand& c, bool due);
+    Outcome PollText(const ScriptCommand& c, bool due);
+    Outcome PollWalk(const ScriptCommand& c, bool due);
     Outcome Teleport(const ScriptCommand& c);
     Outcome Face(const ScriptCommand& c);
     Outcome SetPref(const ScriptCommand& c);

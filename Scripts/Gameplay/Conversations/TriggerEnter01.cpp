@@ -1,0 +1,73 @@
+#include "Scripts/Gameplay/Conversations/TriggerEnter01.h"
+
+#include "Core/Types.h"
+#include "Physics/Collider.h"
+#include "Scripts/Player/UICanvasControllerInput.h"
+
+namespace game {
+
+namespace {
+void SetActiveIfLive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void TriggerEnter01::Start() {
+    SetActiveIfLive(DoorC, false);
+    SetActiveIfLive(intrectUI, false);
+    SetActiveIfLive(ConUI, false);
+}
+
+void TriggerEnter01::OnTriggerStay(engine::Collider& other) {
+    if (!other.CompareTag("Player") || !intrectUI) return;
+    intrectUI->SetActive(true);
+    if (!UICanvasControllerInput::KeyE()) return;
+    intrectUI->SetActive(false);
+    engine::Object::Destroy(intrectUI.get());
+    // The prompt dies only at the frame's end: forget it now so a later stay of this frame
+    // cannot start the exchange twice.
+    intrectUI = {};
+    conversation();
+}
+
+void TriggerEnter01::OnTriggerExit(engine::Collider& other) {
+    if (other.CompareTag("Player") && intrectUI) intrectUI->SetActive(false);
+}
+
+void TriggerEnter01::conversation() {
+    if (txt) txt->text = askLine;
+    SetActiveIfLive(ConUI, true);
+    Invoke("Sure", 4.0f);
+}
+
+void TriggerEnter01::Sure() {
+    if (txt) txt->text = sureLine;
+    Invoke("Thanks", 4.0f);
+}
+
+void TriggerEnter01::Thanks() {
+    if (txt) txt->text = thanksLine;
+    Invoke("FinishSpeach", 1.0f);
+}
+
+void TriggerEnter01::FinishSpeach() {
+    SetActiveIfLive(DoorC, true);
+    SetActiveIfLive(ConUI, false);
+}
+
+void TriggerEnter01::Describe(engine::TypeBuilder<TriggerEnter01>& t) {
+    t.Field("txt", &TriggerEnter01::txt);
+    t.Field("intrectUI", &TriggerEnter01::intrectUI);
+    t.Field("DoorC", &TriggerEnter01::DoorC);
+    t.Field("ConUI", &TriggerEnter01::ConUI);
+    t.Field("askLine", &TriggerEnter01::askLine);
+    t.Field("sureLine", &TriggerEnter01::sureLine);
+    t.Field("thanksLine", &TriggerEnter01::thanksLine);
+    t.Method("Sure", &TriggerEnter01::Sure);
+    t.Method("Thanks", &TriggerEnter01::Thanks);
+    t.Method("FinishSpeach", &TriggerEnter01::FinishSpeach);
+}
+
+ENGINE_REGISTER_TYPE(TriggerEnter01, engine::Behaviour);
+
+}  // namespace game

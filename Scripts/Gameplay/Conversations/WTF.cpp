@@ -1,0 +1,49 @@
+#include "Scripts/Gameplay/Conversations/WTF.h"
+
+#include "Core/Types.h"
+#include "Physics/Collider.h"
+#include "Scripts/Player/CharacterControler.h"
+#include "Scripts/Player/UICanvasControllerInput.h"
+
+namespace game {
+
+namespace {
+void SetActiveIfLive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void WTF::OnTriggerEnter(engine::Collider& other) {
+    if (!other.CompareTag("Player") || IsInside) return;
+    SetActiveIfLive(Subtitle, true);
+    SetActiveIfLive(PlayerTextGB, true);
+    SetActiveIfLive(BrommTextGB, false);
+    if (PlayerText) PlayerText->text = shockedLine;
+    IsInside = true;
+    CharacterControler::StopW = true;
+}
+
+void WTF::Update() {
+    if (!UICanvasControllerInput::KeySpace() || !IsInside) return;
+    SetActiveIfLive(BrommTextGB, false);
+    SetActiveIfLive(Subtitle, false);
+    BrommShouldBebehindTheDoorNow = true;
+    CharacterControler::StopW = false;
+}
+
+void WTF::OnTriggerExit(engine::Collider& other) {
+    if (other.CompareTag("Player")) IsInside = false;
+}
+
+void WTF::Describe(engine::TypeBuilder<WTF>& t) {
+    t.Field("IsInside", &WTF::IsInside);
+    t.Field("Subtitle", &WTF::Subtitle);
+    t.Field("BrommTextGB", &WTF::BrommTextGB);
+    t.Field("PlayerTextGB", &WTF::PlayerTextGB);
+    t.Field("PlayerText", &WTF::PlayerText);
+    t.Field("shockedLine", &WTF::shockedLine);
+}
+
+ENGINE_REGISTER_TYPE(WTF, engine::Behaviour);
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "Scripts/Gameplay/Doors/DoorOneBody.h"
+
+#include "Core/Log.h"
+#include "Scripts/Player/CharacterControler.h"
+#include "Scripts/Player/UICanvasControllerInput.h"
+
+namespace game {
+
+void DoorOneBody::DismissalStep(engine::Behaviour& self) {
+    if (!UICanvasControllerInput::KeySpace() || !youCanSkip || SpamStoper2 != 1) return;
+    engine::Debug::Log("Skipit");
+    youCanSkip = false;
+    CharacterControler::StopW = false;
+    OnDismissed();
+    SetActive(Subtitle, false);
+    SetActive(BrommTextGB, false);
+    SetActive(PlayerTextGB, false);
+    self.Invoke("YouCanSkip", 0.4f);
+    SpamStoper2 = 2;
+}
+
+void DoorOneBody::OnCloseFlagFalse() {
+    if (SpamStoper2 == 2) SpamStoper2 = 0;
+}
+
+void DoorOneBody::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "Scripts/Gameplay/Doors/EnterColliderWC.h"
+
+#include "Core/Types.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(EnterColliderWC, engine::Behaviour);
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "Scripts/UI/FPSCounter.h"
+
+#include <cstdio>
+
+#include "Core/Types.h"
+#include "Scenes/SceneManager.h"
+#include "Time/Time.h"
+#include "UI/GUI.h"
+
+namespace game {
+
+void FPSCounter::Start() {
+    timeLeft = updateInterval;
+    style = engine::GUIStyle{};
+    style.fontSize = 30;
+    engine::SceneManager::DontDestroyOnLoad(&gameObject());
+}
+
+void FPSCounter::Update() {
+    const float frame = engine::Time::unscaledDeltaTime();
+    timeLeft -= frame;
+    accum += frame;
+    ++frames;
+    if (timeLeft > 0.0f) return;
+    // An interval in which no time passed keeps the last rate.
+    if (accum > 0.0f) fps = static_cast<float>(frames) / accum;
+    timeLeft = updateInterval;
+    accum = 0.0f;
+    frames = 0;
+}
+
+void FPSCounter::OnGUI() {
+    style.normal.textColor =
+        fps < 30.0f ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f) : engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+    char text[48];
+    std::snprintf(text, sizeof text, "FPS: %.1f", static_cast<double>(fps));
+    engine::GUI::Label(engine::Rect{20.0f, 20.0f, 300.0f, 60.0f}, text, style);
+}
+
+void FPSCounter::Describe(engine::TypeBuilder<FPSCounter>& t) {
+    t.Field("updateInterval", &FPSCounter::updateInterval);
+}
+
+ENGINE_REGISTER_TYPE(FPSCounter, engine::Behaviour);
+
+}  // namespace game
