@@ -1,5 +1,6 @@
 #include "Scripts/UI/FPSCounter.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Core/Types.h"
@@ -30,8 +31,11 @@ void FPSCounter::Update() {
 }
 
 void FPSCounter::OnGUI() {
+    // The colour follows the rate as shown: a clock of exactly 30 frames a second sums its float
+    // frame times to a hair under 30.
+    const float shown = std::round(fps * 10.0f) / 10.0f;
     style.normal.textColor =
-        fps < 30.0f ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f) : engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+        shown < 30.0f ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f) : engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
     char text[48];
     std::snprintf(text, sizeof text, "FPS: %.1f", static_cast<double>(fps));
     engine::GUI::Label(engine::Rect{20.0f, 20.0f, 300.0f, 60.0f}, text, style);

@@ -43,7 +43,6 @@ engine::Routine GradientEffectAnimation::AnimateGradient(float duration) {
     float target = engine::Random::Range(startValue, endValue);
     while (target == Offset()) target = engine::Random::Range(startValue, endValue);
     const float seconds = engine::Random::Range(2.0f, 3.0f);
-    lastDuration = seconds;
     const engine::Ref<GradientEffectAnimation> self(this);
     tween = engine::Tween::To([self] { return self ? self->Offset() : 0.0f; },
                               [self](float value) {

@@ -19,8 +19,6 @@ public:
 
     // The offset along the gradient's direction.
     float Offset() const;
-    // The duration of the tween begun last; 0 before the first.
-    float lastTweenDuration() const { return lastDuration; }
 
 private:
     engine::Routine AnimateGradient(float duration);
@@ -31,7 +29,6 @@ private:
     float endValue = -1.0f;
     engine::RoutineHandle animationRoutine;
     engine::Tween tween;
-    float lastDuration = 0.0f;
 };
 
 }  // namespace game

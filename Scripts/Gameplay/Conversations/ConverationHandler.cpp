@@ -82,7 +82,9 @@ void ConverationHandler::UpdateIsFacingBromm() {
 void ConverationHandler::Update() {
     UpdateIsFacingBromm();
     if (isSpamCooldown) return;
-    if (UICanvasControllerInput::KeyE() && isFacingBromm && !waitingForInput) {
+    // A segment started before the saved record is read would be the wrong one, and its end
+    // could not be saved.
+    if (UICanvasControllerInput::KeyE() && isFacingBromm && !waitingForInput && !isLoadingData) {
         SetPrompt(false);
         waitingForInput = true;
         Walker().StopW = true;

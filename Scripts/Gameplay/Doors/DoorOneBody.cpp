@@ -1,5 +1,7 @@
 #include "Scripts/Gameplay/Doors/DoorOneBody.h"
 
+#include <string>
+
 #include "Core/Log.h"
 #include "Scripts/Player/CharacterControler.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
@@ -17,6 +19,16 @@ void DoorOneBody::DismissalStep(engine::Behaviour& self) {
     SetActive(PlayerTextGB, false);
     self.Invoke("YouCanSkip", 0.4f);
     SpamStoper2 = 2;
+}
+
+void DoorOneBody::CheckMessageParts(const engine::Behaviour& self) const {
+    const auto require = [&](bool present, const char* part) {
+        if (!present) engine::Debug::LogWarning("Door '" + self.gameObject().name + "': " + part + " is not set");
+    };
+    require(bool(Subtitle), "Subtitle");
+    require(bool(BrommTextGB), "BrommTextGB");
+    require(bool(PlayerTextGB), "PlayerTextGB");
+    require(bool(PlayerText), "PlayerText");
 }
 
 void DoorOneBody::OnCloseFlagFalse() {

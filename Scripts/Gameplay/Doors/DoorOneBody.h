@@ -29,6 +29,8 @@ protected:
     // Before the template's frame: Space dismisses a message that is up.
     void DismissalStep(engine::Behaviour& self);
     void OnCloseFlagFalse() override;
+    // Reports the subtitle objects that a message needs and the scene data left out.
+    void CheckMessageParts(const engine::Behaviour& self) const;
     // Right after the dismissal releases the walker.
     virtual void OnDismissed() {}
 

@@ -7,6 +7,7 @@
 #include "Scripts/Core/LoadingScene.h"
 #include "Scripts/Gameplay/ScenePart.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
+#include "Tween/Tween.h"
 
 namespace game {
 namespace {
@@ -51,13 +52,13 @@ void ExitDoorManager::Update() {
     engine::Debug::Log("Player Win's");
     const engine::Ref<LoadingScene> loader = LoadingScene::Instance;
     const engine::Ref<engine::Volume> volume = m_ExitGlobalVolume;
-    fade = engine::Tween::FromTo(
-               [volume](float weight) {
-                   if (volume) volume->weight = weight;
-               },
-               0.0f, 1.0f, kFadeSeconds)
-               .SetLink(gameObject())
-               .OnComplete([loader] { LoadEnding(loader); });
+    engine::Tween::FromTo(
+        [volume](float weight) {
+            if (volume) volume->weight = weight;
+        },
+        0.0f, 1.0f, kFadeSeconds)
+        .SetLink(gameObject())
+        .OnComplete([loader] { LoadEnding(loader); });
 }
 
 void ExitDoorManager::Describe(engine::TypeBuilder<ExitDoorManager>& t) {

@@ -5,7 +5,6 @@
 #include "Core/Ref.h"
 #include "Core/Statics.h"
 #include "Rendering/Volume.h"
-#include "Tween/Tween.h"
 
 namespace engine {
 template <class T>
@@ -37,7 +36,6 @@ private:
     void Leave();
 
     static constexpr float kFadeSeconds = 3.0f;
-    engine::Tween fade;
 };
 
 }  // namespace game

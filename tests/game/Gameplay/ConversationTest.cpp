@@ -51,6 +51,7 @@ protected:
         talk->steps = {MakeSegment({{true, "Welcome."}, {false, "Thanks."}}), MakeSegment({{true, "Upstairs."}}),
                        MakeSegment({{false, "Again?"}})};
         Step();
+        StepSeconds(0.15);
     }
     void Cooldown() { StepSeconds(0.25); }
 
@@ -229,6 +230,7 @@ TEST_F(ConversationTest, MissingSubtitlesAndPromptAreReportedAndTheConversationS
     bare->E_UiLocked = {};
     bare->steps = {MakeSegment({{true, "Hello."}}), {}, {}};
     Step();
+    StepSeconds(0.15);
     EXPECT_TRUE(Logged("Conversation 'Host' has no subtitle panel"));
     EXPECT_TRUE(Logged("Conversation 'Host' has no prompt animator"));
     Enter();
@@ -302,18 +304,26 @@ TEST_F(ConversationTest, AStepBeyondTheSegmentsIsReportedAndKeptInTheRecord) {
     EXPECT_EQ(late->values.segmentIndex, 9) << "the record keeps the step it was given";
 }
 
-TEST_F(ConversationTest, NothingIsSavedBeforeTheSavedRecordHasBeenRead) {
+TEST_F(ConversationTest, NothingIsSavedOrStartedBeforeTheSavedRecordHasBeenRead) {
     BootWith(HOTEL_ASSETS_DIR, TempDir("early"));
     ConversationFixture::SetUp();
     StoreRecord(6, {.segmentIndex = 2});
     auto* early = MakeConversation<TestTalk>(6);
-    early->steps = {{}, {}, {}};
+    early->steps = {MakeSegment({{true, "Step 0."}}), {}, MakeSegment({{true, "Step 2."}})};
     Step();
+    player->transform().SetPosition({0.0f, 1.1f, 0.0f});
+    camera->transform().LookAt(HostPoint());
+    Step(2);
+    ASSERT_TRUE(PromptShown());
+    Tap(KeyCode::E);
+    EXPECT_FALSE(early->waitingForInput) << "E before the record is read would play the wrong step";
     early->values.skipBody = true;
     early->SetSegmentIndex(0);
     EXPECT_EQ(Saved(6)->segmentIndex, 2) << "an event before the restore must not replace the saved steps";
     StepSeconds(0.2);
     EXPECT_EQ(early->segmentIndex, 2);
+    Tap(KeyCode::E);
+    EXPECT_EQ(hostText->text, "Step 2.");
     early->SetSegmentIndex(1);
     EXPECT_EQ(Saved(6)->segmentIndex, 1);
 }

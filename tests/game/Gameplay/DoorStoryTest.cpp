@@ -114,6 +114,26 @@ TEST_F(DoorOneTest, TheToiletReasonRefusesWithTheGuestsLineUntilDismissedAndTheF
     EXPECT_FALSE(subtitle->activeSelf()) << "dismissed at once";
 }
 
+TEST_F(DoorOneTest, WithoutItsLineOrPanelTheRefusalSaysSoAndStillSendsTheGuestToTheToilet) {
+    PlaceDoor("Door1");
+    Door1Manager2* one = door->GetComponent<Door1Manager2>();
+    one->refusalLine.clear();
+    Door1Manager2::HasWCReson = true;
+    DoorWCManager::DoorIsLocked = true;
+    Step();
+    EXPECT_TRUE(Logged("Door 'Door1': refusalLine is empty"));
+    EXPECT_TRUE(Logged("Door 'Door1': Subtitle is not set"));
+    EXPECT_TRUE(Logged("Door 'Door1': PlayerText is not set"));
+    StandAt(0.0f, -2.0f);
+    Tap(KeyCode::E);
+    EXPECT_FALSE(DoorWCManager::DoorIsLocked);
+    StepSeconds(0.4);
+    Tap(KeyCode::Space);
+    EXPECT_TRUE(Bed2::NeedToGoToToilet);
+    EXPECT_FALSE(CharacterControler::StopW);
+    EXPECT_FALSE(Logged("MissingReference"));
+}
+
 TEST_F(DoorOneTest, TheFirstNightsDoorDismissesOnlyAMessageTheSceneDataRaised) {
     PlaceDoor("Door1FirstNight");
     Door1Manager* one = Wire<Door1Manager>();
@@ -154,6 +174,7 @@ class BodyBagTest : public DoorFixture {
 protected:
     void SetUp() override {
         DoorFixture::SetUp();
+        engine::Instantiate(engine::Resources::Load("AudioService"));
         PlaceDoor("Door3FirstNight");
         three = door->GetComponent<Door3Manager>();
         bag = three->BodyBagObject.get();
@@ -181,6 +202,7 @@ TEST_F(BodyBagTest, TheBagFallsOnceOnTheFirstOpeningFromTheRoomAndIsGoneTwoSecon
     EXPECT_TRUE(three->BodyBagAnimator->GetBool("Startt"));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(LockedSounds(), 0);
+    EXPECT_TRUE(Logged("plays \"BodyFall\"")) << "on the audio service's effects channel";
     StepSeconds(2.1);
     EXPECT_FALSE(three->BodyBagObject) << "destroyed";
     OpenFrom(2.0f);
@@ -198,6 +220,7 @@ TEST_F(BodyBagTest, ARestoredPlayThatSawTheBagHidesItAndNeverShowsItAgain) {
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(LockedSounds(), 1);
     EXPECT_EQ(OpenSounds(), 1);
+    EXPECT_FALSE(Logged("plays \"BodyFall\""));
 }
 
 class ToiletDoorScareTest : public DoorFixture {
@@ -257,6 +280,16 @@ TEST_F(ToiletDoorScareTest, AfterTheOutcryTheHostWaitsBehindTheDoorAndTheFifthNi
     StepSeconds(2.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FifthNight");
     EXPECT_FALSE(engine::AudioListener::pause());
+}
+
+TEST_F(ToiletDoorScareTest, WithoutTheSceneLoaderTheScareStillEndsInTheFifthNight) {
+    engine::Object::DestroyImmediate(&loader->gameObject());
+    WTF::BrommShouldBebehindTheDoorNow = true;
+    OpenFrom(2.0f);
+    StepSeconds(4.7);
+    EXPECT_TRUE(Logged("no scene loader"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FifthNight");
+    EXPECT_FALSE(engine::AudioListener::pause()) << "the sound comes back";
 }
 
 }  // namespace

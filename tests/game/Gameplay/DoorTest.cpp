@@ -116,7 +116,10 @@ TYPED_TEST(DoorTest, TheTemplateHoldsEveryPartAndTheStartSetsTheLock) {
     EXPECT_EQ(bool(TypeParam::Door::DoorIsLocked), TypeParam::lockedAtStart);
     EXPECT_TRUE(this->manager->E_UiLocked && this->manager->DoorAnimator && this->manager->OpenDoorSound &&
                 this->manager->LockedDoorSound);
-    EXPECT_FALSE(this->Logged("Door '")) << "no part of the template is missing";
+    for (const char* part :
+         {"E_UiLocked", "DoorAnimator", "OpenDoorSound", "LockedDoorSound", "detector", "refusalLine"}) {
+        EXPECT_FALSE(this->Logged(part)) << part << ": the template holds it";
+    }
     EXPECT_FALSE(this->PromptShown());
 }
 
@@ -240,6 +243,24 @@ TEST_F(DoorUnlockTest, RoomFivesDoorHandsTheOutlineToTheBedUnlessTheGuestHasTrie
         Tap(KeyCode::E);
         EXPECT_FALSE(bedLight->enabled()) << "the bed is lit once per scene";
     }
+}
+
+TEST_F(DoorUnlockTest, ADoorWithoutItsDetectorOrPartsSaysSoAndTheFrameGoesOn) {
+    PlaceDoor("Door2");
+    engine::Object::DestroyImmediate(&door->transform().Find("Detector")->gameObject());
+    auto* two = door->GetComponent<Door2Manager>();
+    two->E_UiLocked = nullptr;
+    two->LockedDoorSound = nullptr;
+    Step();
+    EXPECT_TRUE(Logged("Door 'Door2': the scene holds no detector"));
+    EXPECT_TRUE(Logged("Door 'Door2': E_UiLocked is not set"));
+    EXPECT_TRUE(Logged("Door 'Door2': LockedDoorSound is not set"));
+    CheckIfCloseDoorCollider2::IsCloseToDoor = true;
+    Tap(KeyCode::E);
+    EXPECT_FALSE(Logged("MissingReference"));
+    Door2Manager::DoorIsLocked = false;
+    Tap(KeyCode::E);
+    EXPECT_TRUE(Opened("IOpenTheDoor"));
 }
 
 // The real first night: the guest walks through an open door and a locked one stops him.
