@@ -1,10 +1,14 @@
 #include "Analytics/Analytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "Core/Engine.h"
@@ -61,13 +65,53 @@ std::string JsonLine(const AnalyticsRecord& record) {
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A line of an earlier run that a crash cut short would glue itself to the next event and break
+// both for a reader: it is cut off, back to the last whole line, before the first write.
+void CutTornTail(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    off_t end = size;
+    char chunk[4096];
+    bool found = false;
+    while (end > 0 && !found) {
+        const off_t from = std::max<off_t>(0, end - off_t(sizeof chunk));
+        const ssize_t n = ::pread(fd, chunk, std::size_t(end - from), from);
+        if (n != end - from) break;
+        for (ssize_t i = n; i > 0 && !found; --i) {
+            found = chunk[i - 1] == '\n';
+            if (!found) --end;
+        }
+    }
+    if ((found || end == 0) && end < size && ::ftruncate(fd, end) == 0) {
+        Debug::LogWarning("Analytics: " + path + " ended in a torn line of " + std::to_string(size - end) +
+                          " bytes (an earlier run stopped mid-write); it was cut off");
+    }
+    ::close(fd);
+}
+
+// One write of the whole line to a file opened for appending: a crash keeps the line or loses
+// it, never half of it.
+bool AppendWhole(const std::string& path, const std::string& line) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && written == line.size();
+}
+
 // Called with the state locked.
 void WriteLine(AnalyticsState& s, const std::string& line) {
-    if (s.filePath.empty()) s.filePath = (std::filesystem::path(Engine::dataFolder()) / "analytics.jsonl").string();
-    std::ofstream out(s.filePath, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (out || s.writeFailed) return;
+    if (s.filePath.empty()) {
+        s.filePath = (std::filesystem::path(Engine::dataFolder()) / "analytics.jsonl").string();
+        CutTornTail(s.filePath);
+    }
+    if (AppendWhole(s.filePath, line + '\n') || s.writeFailed) return;
     s.writeFailed = true;
     Debug::LogError("Analytics: cannot write " + s.filePath + "; events are kept in memory only");
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -31,11 +32,34 @@ public:
         value_ = value;
         return *this;
     }
+    template <typename U>
+    requires(std::is_assignable_v<T&, U&&> && !std::is_same_v<std::remove_cvref_t<U>, T> &&
+             !std::is_same_v<std::remove_cvref_t<U>, Static>) Static&
+    operator=(U&& value) {
+        value_ = std::forward<U>(value);
+        return *this;
+    }
+    explicit operator bool() const requires(!std::is_arithmetic_v<T> && std::is_constructible_v<bool, const T&>) {
+        return static_cast<bool>(value_);
+    }
     operator const T&() const { return value_; }
     T& operator*() { return value_; }
     const T& operator*() const { return value_; }
-    T* operator->() { return &value_; }
-    const T* operator->() const { return &value_; }
+    // A handle held here (`static inline Static<Ref<T>> Instance`) passes `->` on to its object.
+    decltype(auto) operator->() {
+        if constexpr (requires { value_.operator->(); }) {
+            return (value_);
+        } else {
+            return &value_;
+        }
+    }
+    decltype(auto) operator->() const {
+        if constexpr (requires { value_.operator->(); }) {
+            return (value_);
+        } else {
+            return &value_;
+        }
+    }
     decltype(auto) operator[](std::size_t i) { return value_[i]; }
     decltype(auto) operator[](std::size_t i) const { return value_[i]; }
 
@@ -63,7 +87,7 @@ private:
     T initial_;
 };
 
-#define ENGINE_STATIC_RESET(...) \
+#define ENGINE_STATIC_RESET(...)                                                     \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engineStaticReset_, __LINE__) = \
         ::engine::Statics::Register(__VA_ARGS__)
 

@@ -7,7 +7,7 @@ namespace engine {
 
 // A picture download started by Http::GetImage. On success image() holds the decoded picture
 // and the file's bytes are let go, so text() is empty; a picture that does not decode fails
-// with DataProcessingError.
+// with DataProcessingError. The picture is decoded on a worker thread.
 class HttpImageRequest : public HttpRequest {
 public:
     using HttpRequest::HttpRequest;
@@ -16,6 +16,7 @@ public:
 
 protected:
     bool Process(std::string& error) override;
+    bool processesOffMainThread() const override { return true; }
 
 private:
     DecodedImage image_;

@@ -14,16 +14,24 @@ bool HttpRequest::Process(std::string& error) {
 
 void HttpRequest::ReleaseBody() { std::string().swap(body_); }
 
-void HttpRequest::Receive(long responseCode, std::string body) {
+bool HttpRequest::Receive(long responseCode, std::string body) {
     responseCode_ = responseCode;
     body_ = std::move(body);
     if (responseCode >= 400) {
         FailWith(HttpResult::ProtocolError, responseCode, "HTTP error " + std::to_string(responseCode));
-        return;
+        return false;
     }
-    std::string error;
-    if (!Process(error)) {
-        FailWith(HttpResult::DataProcessingError, responseCode, std::move(error));
+    if (processesOffMainThread()) return true;
+    ProcessOnWorker();
+    CompleteProcessing();
+    return false;
+}
+
+void HttpRequest::ProcessOnWorker() { processed_ = Process(processError_); }
+
+void HttpRequest::CompleteProcessing() {
+    if (!processed_) {
+        FailWith(HttpResult::DataProcessingError, responseCode_, std::move(processError_));
         return;
     }
     result_ = HttpResult::Success;

@@ -26,15 +26,22 @@ public:
 
 protected:
     // Turns a body that arrived whole into the request's result; false with the reason in
-    // `error` when it cannot be used.
+    // `error` when it cannot be used. Touches nothing but the request itself.
     virtual bool Process(std::string& error);
+    // Work that could hold a frame up (decoding a picture) runs on a worker thread.
+    virtual bool processesOffMainThread() const { return false; }
     void ReleaseBody();
 
 private:
     friend class HttpTransfer;
     friend class Http;
+    friend class HttpSystem;
 
-    void Receive(long responseCode, std::string body);
+    // Main thread. True when the body still has to be processed off the main thread: then
+    // ProcessOnWorker runs on a worker and CompleteProcessing back on the main thread.
+    bool Receive(long responseCode, std::string body);
+    void ProcessOnWorker();
+    void CompleteProcessing();
     void FailWith(HttpResult result, long responseCode, std::string error);
     // The address as the log shows it: no credentials, query or fragment, no control characters.
     std::string LoggedUrl() const;
@@ -45,6 +52,8 @@ private:
     HttpResult result_ = HttpResult::InProgress;
     long responseCode_ = 0;
     std::string body_;
+    bool processed_ = false;
+    std::string processError_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "Net/HttpSystem.h"
 
+#include <chrono>
+#include <system_error>
+
 #include "Core/Log.h"
 #include "Time/Time.h"
 
@@ -25,6 +28,7 @@ HttpSystem::HttpSystem() {
 }
 
 HttpSystem::~HttpSystem() {
+    for (Processing& p : processing_) p.done.wait();
     for (auto& [handle, transfer] : running_) curl_multi_remove_handle(multi_, handle);
     running_.clear();
     if (multi_) curl_multi_cleanup(multi_);
@@ -50,6 +54,7 @@ void HttpSystem::OnAfterRoutines() {
         CollectEnded();
     }
     CompleteEnded();
+    CompleteProcessed();
 }
 
 void HttpSystem::CollectEnded() {
@@ -73,7 +78,32 @@ void HttpSystem::CompleteEnded() {
     for (Ended& ended : ended_) (ended.first->startFrame() < frame ? due : later).push_back(std::move(ended));
     ended_ = std::move(later);
     // Completion handlers may start new requests, which join ended_ or running_ for later frames.
-    for (auto& [transfer, code] : due) transfer->Finish(code);
+    for (auto& [transfer, code] : due) {
+        if (transfer->Finish(code)) StartProcessing(transfer->request());
+    }
+}
+
+void HttpSystem::StartProcessing(std::shared_ptr<HttpRequest> request) {
+    try {
+        std::future<void> done = std::async(std::launch::async, [request] { request->ProcessOnWorker(); });
+        processing_.push_back({std::move(request), std::move(done)});
+    } catch (const std::system_error& error) {
+        Debug::LogWarning(std::string("HTTP: no worker thread (") + error.what() + "); processing on the main thread");
+        request->ProcessOnWorker();
+        request->CompleteProcessing();
+    }
+}
+
+void HttpSystem::CompleteProcessed() {
+    for (std::size_t i = 0; i < processing_.size();) {
+        if (processing_[i].done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++i;
+            continue;
+        }
+        std::shared_ptr<HttpRequest> request = std::move(processing_[i].request);
+        processing_.erase(processing_.begin() + static_cast<std::ptrdiff_t>(i));
+        request->CompleteProcessing();
+    }
 }
 
 }  // namespace engine

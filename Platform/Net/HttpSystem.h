@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -14,8 +15,10 @@
 namespace engine {
 
 // Runs every HTTP transfer of the run on the main thread: libcurl's multi interface is pumped
-// once a frame, after routines, and finished requests complete there. A request never completes
-// in the frame that started it. A run that ends leaves its unfinished requests unfinished.
+// once a frame, after routines, and finished requests complete there. A body that takes long to
+// process (a picture to decode) is processed on a worker thread and completes in a later frame.
+// A request never completes in the frame that started it. A run that ends leaves its unfinished
+// requests unfinished (it waits for the processing already begun).
 class HttpSystem : public System {
 public:
     HttpSystem();
@@ -25,17 +28,28 @@ public:
 
     void Start(std::shared_ptr<HttpRequest> request);
     void OnAfterRoutines() override;
+    // Transfers still running and bodies still being processed: a test pumps OnAfterRoutines
+    // while this holds, so the game's clocks stand still while the network works.
+    bool busy() const { return !running_.empty() || !processing_.empty(); }
 
 private:
     using Ended = std::pair<std::unique_ptr<HttpTransfer>, CURLcode>;
 
+    struct Processing {
+        std::shared_ptr<HttpRequest> request;
+        std::future<void> done;
+    };
+
     void CollectEnded();
     void CompleteEnded();
+    void StartProcessing(std::shared_ptr<HttpRequest> request);
+    void CompleteProcessed();
 
     CURLM* multi_ = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<HttpTransfer>> running_;
     // Transfers that ended and wait for a frame later than the one that started them.
     std::vector<Ended> ended_;
+    std::vector<Processing> processing_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "Net/HttpTransfer.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Net/HttpSettings.h"
 #include "Time/Time.h"
@@ -10,6 +11,15 @@ namespace {
 
 constexpr long kMaxRedirects = 3;
 constexpr const char* kProtocols = "http,https";
+
+// The scheme the address begins with, when it is one the client follows.
+const char* RedirectProtocols(const std::string& url) {
+    std::string scheme = url.substr(0, url.find(':'));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme == "https") return "https";
+    if (scheme == "http") return "http";
+    return kProtocols;
+}
 
 }  // namespace
 
@@ -38,7 +48,7 @@ void HttpTransfer::SetUp() {
     Set(CURLOPT_ERRORBUFFER, errorBuffer_);
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(request_->url()));
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -65,19 +75,19 @@ std::size_t HttpTransfer::Write(char* data, std::size_t size, std::size_t count,
     return bytes;
 }
 
-void HttpTransfer::Finish(CURLcode code) {
+bool HttpTransfer::Finish(CURLcode code) {
     long status = 0;
     if (handle_) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (overCap_ || code == CURLE_FILESIZE_EXCEEDED) {
         request_->FailWith(HttpResult::DataProcessingError, status,
                            "reply body larger than " + std::to_string(request_->maxBodyBytes()) + " bytes");
-        return;
+        return false;
     }
     if (code != CURLE_OK) {
         request_->FailWith(HttpResult::ConnectionError, status, ErrorText(code));
-        return;
+        return false;
     }
-    request_->Receive(status, std::move(body_));
+    return request_->Receive(status, std::move(body_));
 }
 
 std::string HttpTransfer::ErrorText(CURLcode code) const {

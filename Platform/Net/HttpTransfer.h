@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// One request's libcurl handle, set up for untrusted addresses: http and https only (also when
-// redirected), at most three redirects, TLS peer and host verified, bounded times and body.
+// One request's libcurl handle, set up for untrusted addresses: http and https only, a redirect
+// only to the scheme the address began with (no https page sends the client to plain http), at
+// most three redirects, TLS peer and host verified, bounded times and body.
 class HttpTransfer {
 public:
     explicit HttpTransfer(std::shared_ptr<HttpRequest> request);
@@ -25,8 +26,10 @@ public:
     CURLcode setupResult() const { return setup_; }
     std::uint64_t startFrame() const { return startFrame_; }
 
-    // Completes the request with how the transfer ended.
-    void Finish(CURLcode code);
+    // Completes the request with how the transfer ended; true when its body still has to be
+    // processed off the main thread (HttpRequest::Receive).
+    bool Finish(CURLcode code);
+    const std::shared_ptr<HttpRequest>& request() const { return request_; }
 
 private:
     void SetUp();

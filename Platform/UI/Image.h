@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "UI/Graphic.h"
+#include "UI/Sprite.h"
 
 namespace engine {
 
@@ -10,6 +12,8 @@ namespace engine {
 class Image : public Graphic {
 public:
     std::string sprite;
+    // A picture element set from code (a downloaded picture); shown in place of the named sprite.
+    std::shared_ptr<Sprite> overrideSprite;
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);

@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "Core/Application.h"
 #include "Core/Engine.h"
 #include "Core/Log.h"
 #include "Core/Settings.h"
+#include "Core/System.h"
+#include "Net/HttpSystem.h"
 #include "Time/Time.h"
 #include "hotel/RunnerOptions.h"
 #include "hotel/Script.h"
@@ -44,21 +47,35 @@ void ReportFrameRateTarget(int& reported) {
     engine::Debug::Log("Frame-rate target: " + std::to_string(reported));
 }
 
+// The simulated clock would race far ahead of any real server: between frames a headless run
+// waits for the transfers in flight (each bounded by its own time-out), so the network answers
+// within the same game time whatever the machine's load, and a scripted run stays repeatable.
+void WaitForNetwork() {
+    auto* http = engine::Systems::Get<engine::HttpSystem>();
+    while (http && http->busy()) {
+        http->OnAfterRoutines();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
     int frameRateTarget = engine::Application::targetFrameRate;
     for (;;) {
         ReportFrameRateTarget(frameRateTarget);
         if (player) {
             switch (player->BeforeFrame()) {
-                case ScriptPlayer::Status::Running: break;
+                case ScriptPlayer::Status::Running:
+                    break;
                 case ScriptPlayer::Status::Finished:
-                case ScriptPlayer::Status::Quit: return kOk;
+                case ScriptPlayer::Status::Quit:
+                    return kOk;
                 case ScriptPlayer::Status::Failed:
                     engine::Debug::LogError(player->failure());
                     std::fprintf(stderr, "hotel: %s\n", player->failure().c_str());
                     return kExpectationFailed;
             }
         }
+        if (engine::Engine::options().simulatedClock) WaitForNetwork();
         engine::Engine::Step();
         if (engine::Application::quitRequested()) return kOk;
         if (o.seconds && engine::Time::unscaledTime() + 1e-6 >= *o.seconds) return kOk;
@@ -83,7 +100,8 @@ int Runner::Run(const std::vector<std::string>& args) {
     }
     const std::string assets = AssetsFolder(o);
     if (!std::filesystem::exists(assets + "/build.json")) return Refuse("no build list at " + assets + "/build.json");
-    if (!o.logFile.empty() && !engine::Debug::OpenFileSink(o.logFile)) return Refuse("cannot write the log " + o.logFile);
+    if (!o.logFile.empty() && !engine::Debug::OpenFileSink(o.logFile))
+        return Refuse("cannot write the log " + o.logFile);
     if (!o.configUrl.empty()) engine::Settings::Set("config-url", o.configUrl);
 
     engine::EngineOptions options;

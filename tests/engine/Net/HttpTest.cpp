@@ -230,6 +230,27 @@ TEST_F(HttpTest, TlsNeedsATrustedCertificateForTheHostName) {
     EXPECT_EQ(requests[1]->text(), kText);
 }
 
+TEST_F(HttpTest, ARedirectKeepsTheSchemeTheAddressBeganWith) {
+    HttpSettings::current().caBundlePath = TestAssets() + "/Net/localhost.pem";
+    const std::string plainText = server->Url("/text");
+    const std::string secureText = server->TlsUrl("localhost", "/text");
+    const struct {
+        std::string url;
+        HttpResult result;
+    } cases[] = {
+        {server->TlsUrl("localhost", "/redirect?to=" + plainText), HttpResult::ConnectionError},
+        {server->TlsUrl("localhost", "/redirect?to=" + secureText), HttpResult::Success},
+        {server->Url("/redirect?to=" + secureText), HttpResult::ConnectionError},
+    };
+    std::vector<std::shared_ptr<HttpRequest>> requests;
+    for (const auto& c : cases) requests.push_back(Http::GetText(c.url, 5));
+    StepUntilAllDone(requests);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        SCOPED_TRACE(cases[i].url);
+        EXPECT_EQ(requests[i]->result(), cases[i].result) << requests[i]->error();
+    }
+}
+
 TEST_F(HttpTest, APictureIsDecodedOrRefused) {
     const std::string good = TestPictures::Png(8, 4, TestPictures::RedOverBlue(8, 4));
     server->Serve("good.png", good);

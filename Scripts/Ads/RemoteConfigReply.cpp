@@ -1,0 +1,90 @@
+#include "Scripts/Ads/RemoteConfigReply.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace game {
+namespace {
+
+constexpr std::size_t kLoggedBytes = 4096;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsComment(const std::string& line) { return line.rfind("//", 0) == 0 || line.rfind('#', 0) == 0; }
+
+// Length of the UTF-8 sequence starting at `at`, 0 when it is not one.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xe  ? 3
+                               : (lead >> 3) == 0x1e ? 4
+                                                     : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) >> 6) != 0x2) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::vector<std::string> RemoteConfigReply::Lines(std::string_view body) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= body.size()) {
+        const std::size_t end = std::min(body.find_first_of("\r\n", start), body.size());
+        std::string line(body.substr(start, end - start));
+        if (!line.empty() && !IsComment(line)) lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool RemoteConfigReply::IsText(std::string_view body) {
+    for (std::size_t at = 0; at < body.size();) {
+        const auto c = static_cast<unsigned char>(body[at]);
+        if (c < 0x20 && c != '\r' && c != '\n' && c != '\t') return false;
+        if (c == 0x7f) return false;
+        const std::size_t length = Utf8Length(body, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+float RemoteConfigReply::AdInterval(const std::string& line) {
+    std::size_t begin = 0, end = line.size();
+    while (begin < end && IsBlank(line[begin])) ++begin;
+    while (end > begin && IsBlank(line[end - 1])) --end;
+    if (begin < end && line[begin] == '+') ++begin;
+    float value = 0.0f;
+    const auto [last, error] = std::from_chars(line.data() + begin, line.data() + end, value);
+    const bool parsed = begin < end && error == std::errc() && last == line.data() + end && std::isfinite(value);
+    if (!parsed || value < MIN_AD_INTERVAL) return MIN_AD_INTERVAL;
+    return value;
+}
+
+std::string RemoteConfigReply::ForLog(std::string_view body) {
+    std::string shown;
+    const std::string_view head = body.substr(0, kLoggedBytes);
+    for (char ch : head) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '\r') {
+            shown += "\\r";
+        } else if (ch == '\n') {
+            shown += "\\n";
+        } else if (c < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            shown += escaped;
+        } else {
+            shown += ch;
+        }
+    }
+    if (body.size() > head.size()) shown += "... (" + std::to_string(body.size()) + " bytes)";
+    return shown;
+}
+
+}  // namespace game
