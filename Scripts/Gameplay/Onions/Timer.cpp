@@ -6,6 +6,7 @@
 
 #include "Core/Log.h"
 #include "Core/Types.h"
+#include "Scripts/Ads/AdsController.h"
 #include "Scripts/Core/LoadingScene.h"
 #include "Scripts/Gameplay/Onions/OnionManager.h"
 #include "Time/Time.h"
@@ -41,6 +42,12 @@ void Timer::TimeOut() {
     }
     if (once) return;
     once = true;
+    const engine::Ref<AdsController>& ads = AdsController::Instance;
+    if (ads) {
+        ads->ShowInterstitialAd();
+    } else {
+        engine::Debug::LogWarning("Timer: no ads facade; the ending goes on without an interstitial");
+    }
     if (!LoadingScene::Instance) {
         engine::Debug::LogWarning("Timer: no scene loader; the ending is not loaded");
         return;

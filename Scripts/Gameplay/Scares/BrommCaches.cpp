@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
+#include "Scripts/Ads/AdsController.h"
 #include "Scripts/Core/LoadingScene.h"
 #include "Time/Time.h"
 
@@ -25,6 +26,12 @@ void BrommCaches::Update() {
 }
 
 void BrommCaches::Catch() {
+    const engine::Ref<AdsController>& ads = AdsController::Instance;
+    if (ads) {
+        ads->ShowInterstitialAd();
+    } else {
+        engine::Debug::LogWarning("BrommCaches: no ads facade; the catch goes on without an interstitial");
+    }
     if (!LoadingScene::Instance) {
         engine::Debug::LogWarning("BrommCaches: no scene loader; the jump scare is not loaded");
         return;

@@ -114,7 +114,7 @@ TEST_F(FadeManagerTest, TheInstanceIsTheFadeEnabledLastAndOutlivesItsObject) {
     EXPECT_EQ(*FadeManager::Instance, first);
     engine::Object::DestroyImmediate(&first->gameObject());
     EXPECT_FALSE(*FadeManager::Instance);
-    EXPECT_NE(FadeManager::Instance->id(), 0u);
+    EXPECT_NE((*FadeManager::Instance).id(), 0u);
 }
 
 TEST_F(FadeManagerTest, AFadeStandsStillWhileTimeIsStopped) {

@@ -7,6 +7,7 @@
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
 #include "EngineTest.h"
+#include "Prefs/PlayerPrefs.h"
 #include "Scenes/SceneManager.h"
 #include "UI/UI.h"
 
@@ -15,7 +16,12 @@ namespace game {
 // The game's own scenes and services: a run that starts in the first scene, as the player's does.
 class FrontEndFixture : public engine::testing::EngineTest {
 protected:
-    void SetUp() override { BootWith(HOTEL_ASSETS_DIR, TempDir("data")); }
+    // The player answered the ad-consent question on an earlier launch, so its panel stays away.
+    void SetUp() override {
+        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
+        engine::PlayerPrefs::SetInt("UserOptedOut", 0);
+        engine::PlayerPrefs::Save();
+    }
 
     // The first scene moves on to the menu; its transition has ended when this returns.
     static void BootToMenu() {
