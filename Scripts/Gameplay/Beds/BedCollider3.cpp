@@ -24,7 +24,9 @@ void BedCollider3::Update() {
 }
 
 // The line is chosen after the acceptance too: sleep that starts while the knife is held or the
-// toilet is not clean keeps its line on screen until the nightmare loads.
+// toilet is not clean keeps its line on screen until the nightmare loads. An E that finds nothing
+// to say and no sleep is over at once; left pending, it would start the sleep later, from
+// anywhere, the moment the flag allowed it.
 void BedCollider3::Intracted() {
     if (Bed2::CanSleep) Accept(CharacterControler::StopW);
     if (KnifeMission::playerHasKnife) {
@@ -33,6 +35,8 @@ void BedCollider3::Intracted() {
         Refuse("I need to clean the toilet first", CharacterControler::StopW, true);
     } else if (BroomPickUpManager::HasBroom) {
         Refuse("I need to put the broom back to the room", CharacterControler::StopW, false);
+    } else if (!SpamS) {
+        IntractedB = false;
     }
     _IsInside = false;
 }

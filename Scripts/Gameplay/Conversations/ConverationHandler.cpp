@@ -1,6 +1,5 @@
 #include "Scripts/Gameplay/Conversations/ConverationHandler.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -161,16 +160,18 @@ void ConverationHandler::LoadConversation(std::function<void(int)> onSegmentProc
 engine::Routine ConverationHandler::Restore(std::function<void(int)> onSegmentProcessed,
                                             std::function<void()> afterProcessingSegments) {
     co_await engine::RealSeconds(0.1);
+    // Even a replayed end that throws must not leave the conversation deaf and unsaved for good.
+    struct LoadingEnds {
+        bool& flag;
+        ~LoadingEnds() { flag = false; }
+    } loadingEnds{isLoadingData};
     std::optional<ValuesToSave> record;
     if (!SaveTasks::Instance) {
         engine::Debug::LogWarning("Conversation '" + gameObject().name + "' found no progress store; nothing restored");
     } else {
         SaveTasks::Instance->LoadSceneData(sceneIndex, record);
     }
-    if (!record) {
-        isLoadingData = false;
-        co_return;
-    }
+    if (!record) co_return;
     values = *record;
     int last = values.segmentIndex;
     if (last < 0 || last > LastStep()) {
@@ -185,7 +186,6 @@ engine::Routine ConverationHandler::Restore(std::function<void(int)> onSegmentPr
         if (i < last) OnSegmentFinished();
     }
     if (afterProcessingSegments) afterProcessingSegments();
-    isLoadingData = false;
 }
 
 void ConverationHandler::Describe(engine::TypeBuilder<ConverationHandler>& t) {

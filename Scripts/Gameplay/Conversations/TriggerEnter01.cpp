@@ -1,5 +1,8 @@
 #include "Scripts/Gameplay/Conversations/TriggerEnter01.h"
 
+#include <string>
+
+#include "Core/Log.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
@@ -13,6 +16,10 @@ void SetActiveIfLive(const engine::Ref<engine::GameObject>& object, bool active)
 }  // namespace
 
 void TriggerEnter01::Start() {
+    const std::string who = "Check-in '" + gameObject().name + "'";
+    if (!txt) engine::Debug::LogWarning(who + " has no text field");
+    if (!ConUI) engine::Debug::LogWarning(who + " has no panel");
+    if (!intrectUI) engine::Debug::LogWarning(who + " has no prompt; it cannot be started");
     SetActiveIfLive(DoorC, false);
     SetActiveIfLive(intrectUI, false);
     SetActiveIfLive(ConUI, false);

@@ -1,5 +1,8 @@
 #include "Scripts/Gameplay/Conversations/WTF.h"
 
+#include <string>
+
+#include "Core/Log.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
 #include "Scripts/Player/CharacterControler.h"
@@ -12,6 +15,12 @@ void SetActiveIfLive(const engine::Ref<engine::GameObject>& object, bool active)
     if (object) object->SetActive(active);
 }
 }  // namespace
+
+void WTF::Awake() {
+    const std::string who = "Outcry '" + gameObject().name + "'";
+    if (!Subtitle) engine::Debug::LogWarning(who + " has no subtitle panel");
+    if (!PlayerText) engine::Debug::LogWarning(who + " has no player subtitle text");
+}
 
 void WTF::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("Player") || IsInside) return;

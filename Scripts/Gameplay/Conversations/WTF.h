@@ -23,6 +23,7 @@ public:
     // The shocked line (scene data).
     std::string shockedLine;
 
+    void Awake() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -353,6 +353,22 @@ TEST_F(BedFixture, TheThirdBedsLineFollowsTheKnifeTheCleaningAndTheBroom) {
     }
 }
 
+TEST_F(BedFixture, AnEAtTheThirdBedWithNothingToSayAndNoSleepDoesNotStartTheSleepLater) {
+    auto* bed = Place<BedCollider3>("GuestBed3");
+    YouCanClean::IsDoneCleaning = true;
+    Enter();
+    Tap(KeyCode::E);
+    EXPECT_FALSE(LineShown());
+    EXPECT_FALSE(CharacterControler::StopW);
+    Away();
+    Bed2::CanSleep = true;
+    StepSeconds(0.5);
+    EXPECT_FALSE(bed->SleepingRN) << "sleep waits for an E at the bed";
+    Enter();
+    Tap(KeyCode::E);
+    EXPECT_TRUE(bed->SleepingRN);
+}
+
 TEST_F(BedFixture, TheThirdBedLeadsToTheChaseWhenTheSleepEnds) {
     Place<BedCollider3>("GuestBed3");
     ThirdBed::Allow();

@@ -340,5 +340,16 @@ TEST_F(InteractFixture, TheOlderKnifePickUpHandsTheKnifeOverAtTheFourthPress) {
     EXPECT_EQ(pickUp->SpamNumber, 4);
 }
 
+TEST_F(InteractFixture, AnOlderKnifePickUpStartingPastItsCountHandsTheKnifeOverAtTheNextPress) {
+    Build(R"({"objects": [{"name": "HeldKnife"}, {"name": "OldKnife", "position": [0, 1, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": true, "size": [3, 2, 3]},
+        {"type": "PickUpKnife", "SpamNumber": 9, "KnifeOnPlayer": {"ref": "HeldKnife"}}]}]})");
+    Step();
+    WalkTo(kBroomSpot);
+    PressE();
+    EXPECT_TRUE(PickUpKnife::HasKnife);
+    EXPECT_TRUE(Object("HeldKnife")->activeSelf());
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@ public:
     std::vector<int> replayed;
     int completions = 0;
     bool restores = true;
+    int throwsAtStep = -1;
 
     using ConverationHandler::isFacingBromm;
     using ConverationHandler::isSpamCooldown;
+    using ConverationHandler::PlayStandaloneSegment;
     using ConverationHandler::segmentIndex;
     using ConverationHandler::SetSegmentIndex;
     using ConverationHandler::values;
@@ -37,6 +40,7 @@ protected:
     }
     void HandleSegments() override { PlaySegment(steps.at(size_t(segmentIndex))); }
     void OnSegmentFinished() override {
+        if (segmentIndex == throwsAtStep) throw std::runtime_error("a broken end");
         ends.push_back(segmentIndex);
         if (segmentIndex < 2) SetSegmentIndex(segmentIndex + 1);
     }
@@ -153,6 +157,18 @@ TEST_F(ConversationTest, ESpaceAndTheEndPlayASegmentLineByLineAndSaveTheNextStep
     EXPECT_FALSE(PromptShown()) << "still facing: the prompt waits for a new turn towards the host";
     Tap(KeyCode::E);
     EXPECT_EQ(hostText->text, "Upstairs.") << "yet E starts the next segment at once, beginning with its first line";
+}
+
+TEST_F(ConversationTest, AStandaloneSegmentPlaysWithoutEAndWithoutStoppingTheGuest) {
+    talk->PlayStandaloneSegment(MakeSegment({{true, "Psst."}}));
+    EXPECT_EQ(hostText->text, "Psst.");
+    EXPECT_TRUE(talk->waitingForInput);
+    EXPECT_FALSE(CharacterControler::StopW);
+    Cooldown();
+    Leave();
+    Tap(KeyCode::Space);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(talk->ends, std::vector<int>{0}) << "the end acts on the current step";
 }
 
 TEST_F(ConversationTest, TheCooldownStandsStillWhileTheGameIsPaused) {
@@ -326,6 +342,25 @@ TEST_F(ConversationTest, NothingIsSavedOrStartedBeforeTheSavedRecordHasBeenRead)
     EXPECT_EQ(hostText->text, "Step 2.");
     early->SetSegmentIndex(1);
     EXPECT_EQ(Saved(6)->segmentIndex, 1);
+}
+
+TEST_F(ConversationTest, AReplayedEndThatThrowsLeavesTheConversationPlayableAndSaving) {
+    BootWith(HOTEL_ASSETS_DIR, TempDir("throws"));
+    ConversationFixture::SetUp();
+    StoreRecord(8, {.segmentIndex = 2});
+    auto* broken = MakeConversation<TestTalk>(8);
+    broken->steps = {{}, MakeSegment({{true, "Still here."}}), {}};
+    broken->throwsAtStep = 1;
+    Step();
+    StepSeconds(0.2);
+    EXPECT_TRUE(Logged("a broken end"));
+    broken->throwsAtStep = -1;
+    Enter();
+    Face();
+    Tap(KeyCode::E);
+    EXPECT_EQ(hostText->text, "Still here.");
+    broken->SetSegmentIndex(1);
+    EXPECT_EQ(Saved(8)->segmentIndex, 1) << "saves again once the restore has ended, broken or not";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 namespace game {
 namespace {
 
+using engine::GameObject;
 using engine::KeyCode;
 
 // A door class, the template the scenes place it with, its detector and its lock at start.
@@ -243,6 +244,19 @@ TEST_F(DoorUnlockTest, RoomFivesDoorHandsTheOutlineToTheBedUnlessTheGuestHasTrie
         Tap(KeyCode::E);
         EXPECT_FALSE(bedLight->enabled()) << "the bed is lit once per scene";
     }
+}
+
+TEST_F(DoorUnlockTest, OneDoorClassesLockNeverReachesAnotherOfTheSameNumber) {
+    GameObject* first = PlaceDoor("Door1FirstNight");
+    PlaceDoor("Door1");
+    engine::Object::DestroyImmediate(&door->transform().Find("Detector")->gameObject());
+    Step();
+    Door1Manager::DoorIsLocked = false;
+    StandAt(0.0f, -2.0f);
+    Tap(KeyCode::E);
+    EXPECT_TRUE(Door1Manager2::DoorIsLocked);
+    EXPECT_EQ(LockedSounds(), 1) << "the later nights' door 1 stays locked";
+    EXPECT_TRUE(first->GetComponent<engine::Animator>()->GetBool("OpenTheDoor")) << "the first night's opens";
 }
 
 TEST_F(DoorUnlockTest, ADoorWithoutItsDetectorOrPartsSaysSoAndTheFrameGoesOn) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConversationFixture.h"
+#include "Core/Log.h"
 #include "Scripts/Gameplay/Conversations/TriggerEnter01.h"
 #include "Scripts/Gameplay/Conversations/WTF.h"
 #include "Scripts/Player/CharacterControler.h"
@@ -90,6 +91,18 @@ TEST_F(CheckInTest, TheThreeLinesFollowOnTheirDelaysAndTheEndSwitchesTheDoorOn) 
     StepSeconds(1.0);
     EXPECT_TRUE(door->activeSelf());
     EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(ScriptedExchangeTest, ACheckInWithoutItsPartsSaysSoAndNeverStarts) {
+    auto* bare = MakeVolume<TriggerEnter01>();
+    Step();
+    EXPECT_TRUE(Logged("Check-in 'Volume' has no text field"));
+    EXPECT_TRUE(Logged("Check-in 'Volume' has no prompt; it cannot be started"));
+    Enter();
+    Tap(KeyCode::E);
+    StepSeconds(10.0);
+    EXPECT_FALSE(bare->IsInvoking("Sure"));
+    for (const auto& line : engine::Debug::Captured()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
 }
 
 class OutcryTest : public ScriptedExchangeTest {

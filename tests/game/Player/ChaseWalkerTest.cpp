@@ -5,6 +5,7 @@
 #include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "EngineTest.h"
+#include "Input/Input.h"
 #include "Physics/CharacterController.h"
 #include "Scenes/SceneManager.h"
 #include "Scripts/Core/LoadingScene.h"
@@ -96,6 +97,23 @@ TEST_F(ChaseWalkerTest, ACatchScaresAtOnceAndThe70SecondCallDoesNothingMore) {
     RunUntil(32.2);
     EXPECT_TRUE(Logged("Loading Scene !"));
     EXPECT_EQ(Vibrations(), 1) << "once a visit";
+}
+
+TEST_F(ChaseWalkerTest, ACatchJustBeforeTheTimedScarePlaysItOnceAndTheGuestStillRunsAfterIt) {
+    CharacterControler2* walker = Chase();
+    walker->groundCheck = &walker->transform();
+    Step();
+    begun = engine::Time::timeAsDouble();
+    RunUntil(69.0);
+    CharacterControler2::JumpScareBool = true;
+    Step();
+    EXPECT_TRUE(Scared());
+    const float z0 = walker->transform().position().z;
+    engine::Input::QueueKey(engine::KeyCode::LeftShift, true);
+    RunUntil(70.5);
+    engine::Input::QueueKey(engine::KeyCode::LeftShift, false);
+    EXPECT_EQ(Vibrations(), 1) << "the 70 s call finds the scare done";
+    EXPECT_GT(walker->transform().position().z - z0, 1.0f) << "sprinting still moves the guest after the scare";
 }
 
 TEST_F(ChaseWalkerTest, PausingHoldsEveryStepOfTheChase) {
