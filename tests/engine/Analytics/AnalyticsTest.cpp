@@ -131,6 +131,31 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesWithEachParameterType) {
     EXPECT_EQ(logged[4].Find("rank")->value(), Parameter::Value(int64_t(3)));
 }
 
+TEST_F(AnalyticsTest, ALineAnEarlierRunLeftTornIsCutOffBeforeTheFirstNewEvent) {
+    const std::string whole = R"({"name":"earlier_run","params":{},"time":"2020-01-01T00:00:00.000Z"})";
+    const struct {
+        std::string before;
+        std::size_t linesAfter;
+        bool warned;
+    } cases[] = {
+        {whole + "\n" + R"({"name":"torn","par)", 2, true},
+        {R"({"name":"torn","par)", 1, true},
+        {whole + "\n", 2, false},
+        {"", 1, false},
+        {whole + "\n" + std::string(10000, 'x'), 2, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::ofstream(EventFile(), std::ios::binary) << c.before;
+        Analytics::LogEvent("session_start");
+        const std::vector<std::string> lines = FileLines();
+        ASSERT_EQ(lines.size(), c.linesAfter) << c.before.substr(0, 60);
+        for (const std::string& line : lines) EXPECT_TRUE(Json::parse(line, nullptr, false).is_object()) << line;
+        EXPECT_EQ(Json::parse(lines.back())["name"], "session_start");
+        EXPECT_EQ(Logged("ended in a torn line"), c.warned);
+    }
+}
+
 TEST_F(AnalyticsTest, BadNamesAreDroppedWithAWarning) {
     const std::string forty(40, 'a');
     const std::vector<std::pair<std::string, bool>> names = {
