@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <functional>
-#include <type_traits>
 #include <utility>
+
+#include "Core/Ref.h"
 
 namespace engine {
 
@@ -32,34 +33,11 @@ public:
         value_ = value;
         return *this;
     }
-    template <typename U>
-    requires(std::is_assignable_v<T&, U&&> && !std::is_same_v<std::remove_cvref_t<U>, T> &&
-             !std::is_same_v<std::remove_cvref_t<U>, Static>) Static&
-    operator=(U&& value) {
-        value_ = std::forward<U>(value);
-        return *this;
-    }
-    explicit operator bool() const requires(!std::is_arithmetic_v<T> && std::is_constructible_v<bool, const T&>) {
-        return static_cast<bool>(value_);
-    }
     operator const T&() const { return value_; }
     T& operator*() { return value_; }
     const T& operator*() const { return value_; }
-    // A handle held here (`static inline Static<Ref<T>> Instance`) passes `->` on to its object.
-    decltype(auto) operator->() {
-        if constexpr (requires { value_.operator->(); }) {
-            return (value_);
-        } else {
-            return &value_;
-        }
-    }
-    decltype(auto) operator->() const {
-        if constexpr (requires { value_.operator->(); }) {
-            return (value_);
-        } else {
-            return &value_;
-        }
-    }
+    T* operator->() { return &value_; }
+    const T* operator->() const { return &value_; }
     decltype(auto) operator[](std::size_t i) { return value_[i]; }
     decltype(auto) operator[](std::size_t i) const { return value_[i]; }
 
@@ -85,6 +63,22 @@ public:
 private:
     T value_;
     T initial_;
+};
+
+// A static handle, null at every boot: the handle's own interface (truth value, TryGet, ->).
+//     static inline engine::Static<engine::Ref<AudioManager>> Instance;
+template <typename U>
+class Static<Ref<U>> : public Ref<U> {
+public:
+    Static() {
+        Statics::Register([this] { Ref<U>::operator=(nullptr); });
+    }
+    Static(const Static&) = delete;
+    Static& operator=(const Static& other) { return *this = static_cast<const Ref<U>&>(other); }
+    Static& operator=(const Ref<U>& value) {
+        Ref<U>::operator=(value);
+        return *this;
+    }
 };
 
 #define ENGINE_STATIC_RESET(...)                                                     \

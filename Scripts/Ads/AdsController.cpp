@@ -14,7 +14,7 @@
 namespace game {
 
 void AdsController::Awake() {
-    if (Instance && (*Instance).TryGet() != this) {
+    if (Instance && Instance.TryGet() != this) {
         duplicate = true;
         engine::Object::Destroy(&gameObject());
         return;

@@ -18,7 +18,7 @@ class ConsentManager;
 // later copy destroys itself.
 class AdsController : public engine::Behaviour {
 public:
-    static inline engine::Static<engine::Ref<AdsController>> Instance{nullptr};
+    static inline engine::Static<engine::Ref<AdsController>> Instance;
 
     engine::Ref<ConsentManager> consentManager;
     engine::Ref<AdsMediation> adsMediation;

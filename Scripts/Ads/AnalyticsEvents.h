@@ -46,7 +46,7 @@ public:
     static void Describe(engine::TypeBuilder<AnalyticsEvents>& t);
 
 private:
-    static bool Ready() { return static_cast<bool>(analyticsApp); }
+    static bool Ready() { return *analyticsApp != nullptr; }
     static void StartSession();
     static void EndSession();
 };

@@ -8,6 +8,7 @@
 #include "Scripts/Ads/GameSettings.h"
 #include "Scripts/Ads/Show.h"
 #include "Scripts/Core/AudioManager.h"
+#include "Scripts/UI/MainMenuManager.h"
 
 namespace game {
 namespace {
@@ -148,13 +149,11 @@ void Apps_Images::CloseCredits() {
 
 void Apps_Images::OpenStorePage() { OpenLink(AdsBuildSettings::MakerStorePage()); }
 
-void Apps_Images::RateUs() { /*PENDING-MERGE*/
-}
+void Apps_Images::RateUs() { MainMenuManager::Rate(); }
 
 void Apps_Images::RemoveAds() { SetActive(RemoveAdsPanel, true); }
 
-void Apps_Images::ShareApp() { /*PENDING-MERGE*/
-}
+void Apps_Images::ShareApp() { MainMenuManager::Share(); }
 
 void Apps_Images::Describe(engine::TypeBuilder<Apps_Images>& t) {
     t.Field("moreGamesPanel", &Apps_Images::moreGamesPanel);

@@ -41,8 +41,8 @@ public:
     std::string app2_default_id;
     std::string app3_default_id;
 
-    static inline engine::Static<engine::Ref<engine::GameObject>> MoreGamesPanel{nullptr};
-    static inline engine::Static<engine::Ref<engine::GameObject>> FeaturedGame{nullptr};
+    static inline engine::Static<engine::Ref<engine::GameObject>> MoreGamesPanel;
+    static inline engine::Static<engine::Ref<engine::GameObject>> FeaturedGame;
     static inline engine::Static<std::shared_ptr<engine::Sprite>> FeaturedSprite_1{nullptr};
     static inline engine::Static<std::shared_ptr<engine::Sprite>> FeaturedSprite_2{nullptr};
     static inline engine::Static<std::shared_ptr<engine::Sprite>> FeaturedSprite_3{nullptr};

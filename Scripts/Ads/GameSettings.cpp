@@ -6,6 +6,7 @@
 #include "Scripts/Ads/Apps_Images.h"
 #include "Scripts/Ads/Show.h"
 #include "Scripts/Core/AudioManager.h"
+#include "Scripts/UI/MainMenuManager.h"
 
 namespace game {
 namespace {
@@ -44,7 +45,11 @@ void GameSettings::OnClick_Later() {
     SetActive(UpdatePanel, false);
 }
 
-void GameSettings::OnClick_Update() { engine::Application::OpenURL(Show::GameUpdate_Link); /*PENDING-MERGE*/ }
+void GameSettings::OnClick_Update() {
+    const std::string link = MainMenuManager::GameLink();
+    engine::Debug::Log("Update: opening " + link);
+    engine::Application::OpenURL(link);
+}
 
 void GameSettings::Describe(engine::TypeBuilder<GameSettings>& t) {
     t.Field("MoreGamesBtn", &GameSettings::MoreGamesBtn);

@@ -13,6 +13,7 @@
 #include "Scripts/Ads/RemoteConfigReply.h"
 #include "Scripts/Ads/VersionChecker.h"
 #include "Scripts/Core/LoadingScene.h"
+#include "Scripts/UI/MainMenuManager.h"
 
 namespace game {
 namespace {
@@ -42,7 +43,7 @@ void Show::ApplyDefaultConfig() {
 }
 
 void Show::Awake() {
-    if (_instance && (*_instance).TryGet() != this) {
+    if (_instance && _instance.TryGet() != this) {
         engine::Object::Destroy(&gameObject());
         return;
     }
@@ -105,13 +106,14 @@ void Show::Apply(const std::vector<std::string>& lines) {
     if (Apps_Images) Apps_Images->LetsGo();
     TimerAds = RemoteConfigReply::AdInterval(lines[12]);
     InReview = IsTrue(lines[13]);
-    if (LiveSettings()) SetActive((*GameSettings)->CreditsBtn, !InReview);
+    if (LiveSettings()) SetActive(GameSettings->CreditsBtn, !InReview);
     if (lines.size() > 14 && VersionChecker::IsNewerVersion(lines[14])) {
         engine::Debug::Log("A newer version exists!");
-        if (LiveSettings()) (*GameSettings)->ShowUpdatePopup();
+        if (LiveSettings()) GameSettings->ShowUpdatePopup();
     }
     if (lines.size() > 15) {
         GameUpdate_Link = lines[15];
+        MainMenuManager::game_link = lines[15];
     }
 }
 
@@ -127,8 +129,8 @@ void Show::ApplyFeatured(const std::vector<std::string>& lines) {
     app3_image_link = lines[10];
     app3_id = lines[11];
     if (!LiveSettings()) return;
-    SetActive((*GameSettings)->MoreGamesBtn, true);
-    SetActive((*GameSettings)->RateUsBtn, false);
+    SetActive(GameSettings->MoreGamesBtn, true);
+    SetActive(GameSettings->RateUsBtn, false);
 }
 
 bool Show::LiveSettings() { return static_cast<bool>(GameSettings); }

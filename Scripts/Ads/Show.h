@@ -40,7 +40,7 @@ public:
     static inline engine::Static<std::string> app3_id{""};
     static inline engine::Static<std::string> GameUpdate_Link{""};
     // The newest menu settings object; written by it when it is created.
-    static inline engine::Static<engine::Ref<game::GameSettings>> GameSettings{nullptr};
+    static inline engine::Static<engine::Ref<game::GameSettings>> GameSettings;
 
     std::string server_link;
     engine::Ref<engine::GameObject> canvas;
@@ -57,7 +57,7 @@ public:
     static void Describe(engine::TypeBuilder<Show>& t);
 
 private:
-    static inline engine::Static<engine::Ref<Show>> _instance{nullptr};
+    static inline engine::Static<engine::Ref<Show>> _instance;
 
     engine::Routine Check(float wait);
     void Apply(const std::vector<std::string>& lines);

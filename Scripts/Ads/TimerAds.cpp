@@ -24,7 +24,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
 }  // namespace
 
 void TimerAds::Awake() {
-    if (Instance && (*Instance).TryGet() != this) {
+    if (Instance && Instance.TryGet() != this) {
         duplicate = true;
         engine::Object::Destroy(&gameObject());
         return;
@@ -41,7 +41,7 @@ void TimerAds::Awake() {
 }
 
 void TimerAds::OnDestroy() {
-    if ((*Instance).TryGet() == this) engine::SceneManager::sceneLoaded.RemoveListener(sceneLoadedToken);
+    if (Instance.TryGet() == this) engine::SceneManager::sceneLoaded.RemoveListener(sceneLoadedToken);
 }
 
 void TimerAds::OnSceneLoaded(engine::Scene scene) {

@@ -17,7 +17,7 @@ namespace game {
 // copy destroys itself.
 class TimerAds : public engine::Behaviour {
 public:
-    static inline engine::Static<engine::Ref<TimerAds>> Instance{nullptr};
+    static inline engine::Static<engine::Ref<TimerAds>> Instance;
 
     engine::Ref<engine::GameObject> AdsBreak_Panel;
     engine::Ref<engine::GameObject> Spinner;

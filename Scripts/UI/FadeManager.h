@@ -13,7 +13,7 @@ namespace game {
 class FadeManager : public engine::Behaviour {
 public:
     // The fade object enabled last; kept when that object goes.
-    static inline engine::Static<engine::Ref<FadeManager>> Instance{nullptr};
+    static inline engine::Static<engine::Ref<FadeManager>> Instance;
 
     // To black when `fade`, from black otherwise, over `fadeDuration` scaled seconds (1 when not
     // above 0), then `ac`. Without a panel nothing changes and `ac` is never called.

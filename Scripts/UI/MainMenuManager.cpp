@@ -7,6 +7,7 @@
 #include "Core/Types.h"
 #include "Prefs/PlayerPrefs.h"
 #include "Scenes/SceneManager.h"
+#include "Scripts/Ads/Apps_Images.h"
 #include "Scripts/Core/AudioManager.h"
 #include "Scripts/Core/SaveTasks.h"
 #include "Scripts/UI/FadeManager.h"
@@ -99,8 +100,8 @@ void MainMenuManager::StartNewGame(bool clearSavedGame) {
     // Under the fade the menu is still there: a Continue now would race the clip's end, which
     // clears the stay that Continue is loading.
     SetButton(m_ContinueButton, false, "m_ContinueButton");
-    if (*FadeManager::Instance) {
-        (*FadeManager::Instance)->Play(true, nullptr, -1.0f);
+    if (FadeManager::Instance) {
+        FadeManager::Instance->Play(true, nullptr, -1.0f);
     } else {
         engine::Debug::LogWarning("MainMenuManager: no fade object in the menu; New Game goes on without the fade");
     }
@@ -162,7 +163,15 @@ void MainMenuManager::OpenPanel(const engine::Ref<engine::GameObject>& panel, co
     panel->SetActive(true);
 }
 
-void MainMenuManager::MoreGames() { OpenPanel(m_MoreGamesPanel, "m_MoreGamesPanel"); }
+// The featured-apps panel that the remote configuration fills lives with it for the whole run;
+// the scene's own panel stands in while there is none.
+void MainMenuManager::MoreGames() {
+    if (Apps_Images::MoreGamesPanel) {
+        OpenPanel(Apps_Images::MoreGamesPanel, "Apps_Images.MoreGamesPanel");
+        return;
+    }
+    OpenPanel(m_MoreGamesPanel, "m_MoreGamesPanel");
+}
 
 void MainMenuManager::RemoveAdsPanel() { OpenPanel(m_RemoveAdsPanel, "m_RemoveAdsPanel"); }
 

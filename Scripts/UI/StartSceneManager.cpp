@@ -18,19 +18,18 @@ engine::Routine StartSceneManager::Intro() {
     if (m_Playable) m_Playable->Play();
     co_await engine::Seconds(0.1f);
     if (m_Playable) m_Playable->Pause();
-    if (!*FadeManager::Instance) {
+    if (!FadeManager::Instance) {
         engine::Debug::LogWarning("StartSceneManager: no fade object in the intro; going on without the fade-in");
         AfterFadeIn();
         co_return;
     }
     const engine::Ref<StartSceneManager> self(this);
-    (*FadeManager::Instance)
-        ->Play(
-            false, [self] { self->AfterFadeIn(); }, fadeDuration);
+    FadeManager::Instance->Play(
+        false, [self] { self->AfterFadeIn(); }, fadeDuration);
 }
 
 void StartSceneManager::AfterFadeIn() {
-    const engine::Ref<WarningTracker>& overlay = *WarningTracker::Instance;
+    const engine::Ref<WarningTracker>& overlay = WarningTracker::Instance;
     if (!overlay) engine::Debug::LogWarning("StartSceneManager: no warning overlay in this run; the intro goes on");
     if (overlay && overlay->IsVisible()) {
         const engine::Ref<StartSceneManager> self(this);
@@ -48,7 +47,7 @@ void StartSceneManager::InitStartScene() {
     } else {
         engine::Debug::LogWarning("StartSceneManager: m_StartSceneButton is not set; the intro cannot be left");
     }
-    const engine::Ref<WarningTracker>& overlay = *WarningTracker::Instance;
+    const engine::Ref<WarningTracker>& overlay = WarningTracker::Instance;
     if (overlay) overlay->PlayFade();
     if (!m_Playable) {
         engine::Debug::LogWarning("StartSceneManager: m_Playable is not set; the start button arms at once");
@@ -69,7 +68,7 @@ void StartSceneManager::OnStartButtonClicked() {
     if (clickedOnce) return;
     if (AudioManager::Instance) AudioManager::Instance->PlayOneShot(AudioManager::AudioSourceType::UI, clickSound);
     clickedOnce = true;
-    if (*FadeManager::Instance) (*FadeManager::Instance)->Play(true, nullptr, 0.5f);
+    if (FadeManager::Instance) FadeManager::Instance->Play(true, nullptr, 0.5f);
     StartCoroutine(LoadFirstNight());
 }
 

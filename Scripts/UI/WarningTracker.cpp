@@ -14,7 +14,7 @@
 namespace game {
 
 void WarningTracker::Start() {
-    if (*Instance && (*Instance).TryGet() != this) {
+    if (Instance && Instance.TryGet() != this) {
         gameObject().SetActive(false);
         return;
     }

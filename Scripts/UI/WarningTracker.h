@@ -16,7 +16,7 @@ namespace game {
 class WarningTracker : public engine::Behaviour {
 public:
     // The run's first overlay; set before its first frame and never cleared.
-    static inline engine::Static<engine::Ref<WarningTracker>> Instance{nullptr};
+    static inline engine::Static<engine::Ref<WarningTracker>> Instance;
 
     engine::Ref<engine::Button> ok;
     bool alreadyShown = false;

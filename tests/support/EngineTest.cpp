@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "Core/Settings.h"
+
 namespace engine::testing {
 
 void EngineTest::SetUp() { BootWith(TestAssets(), TempDir("data")); }
@@ -13,6 +15,9 @@ void EngineTest::BootWith(const std::string& assetsDir, const std::string& dataD
     // Capturing first, so what the boot itself logs is kept too.
     Debug::SetStandardErrorSink(false);
     Debug::StartCapture();
+    // Tests never reach the network: the remote configuration is asked of a closed local port
+    // unless a test names its own server.
+    Settings::Set("config-url", "http://127.0.0.1:1/TovoZudiz1Android/config.php");
     Engine::Boot(options);
 }
 

@@ -1,5 +1,4 @@
 #include <array>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -27,22 +26,6 @@ TEST(StaticsTest, EveryStaticFieldGoesBackToItsDeclaredValueAtReset) {
     EXPECT_TRUE(Flags::Locked);
     EXPECT_EQ(Flags::Count, 0);
     EXPECT_FALSE(Flags::Seen[1]);
-}
-
-struct Service {
-    int calls = 0;
-    void Call() { ++calls; }
-};
-
-TEST(StaticsTest, AStaticPointerPassesArrowsToWhatItPointsAt) {
-    static engine::Static<std::shared_ptr<Service>> instance{nullptr};
-    EXPECT_FALSE(instance);
-    instance = std::make_shared<Service>();
-    ASSERT_TRUE(instance);
-    instance->Call();
-    EXPECT_EQ((*instance)->calls, 1);
-    engine::Statics::ResetAll();
-    EXPECT_FALSE(instance);
 }
 
 }  // namespace

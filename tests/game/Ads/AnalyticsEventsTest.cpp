@@ -43,7 +43,7 @@ TEST_F(AnalyticsEventsTest, SessionSecondsRoundHalvesToTheEvenNumber) {
 TEST_F(AnalyticsEventsTest, ASessionReportsItsLengthAndItsAdsAndTheNextResumeStartsAgain) {
     Make();
     Step();
-    ASSERT_TRUE(AnalyticsEvents::analyticsApp);
+    ASSERT_NE(*AnalyticsEvents::analyticsApp, nullptr);
     engine::Application::NotifyPause(false);
     EXPECT_TRUE(Logged("Session Started"));
     AnalyticsEvents::AdShown("interstitial");
@@ -82,7 +82,7 @@ TEST_F(AnalyticsEventsTest, BeforeTheReadinessCheckSucceedsNothingIsSentOrCounte
     engine::Analytics::SetDependencyStatus(engine::DependencyStatus::Missing);
     Make();
     Step(2);
-    EXPECT_FALSE(AnalyticsEvents::analyticsApp);
+    EXPECT_EQ(*AnalyticsEvents::analyticsApp, nullptr);
     EXPECT_TRUE(Logged("Could not resolve all Analytics dependencies: Missing"));
     AnalyticsEvents::AdShown("interstitial");
     engine::Application::NotifyPause(true);

@@ -129,7 +129,7 @@ TEST_F(AppsImagesTest, TheMenuShowsTheFeaturedCardAndMoreGamesAtItsStartWhenTheR
     EXPECT_TRUE(more->activeSelf());
     EXPECT_FALSE(rate->activeSelf());
     EXPECT_FALSE(credits->activeSelf()) << "in review the credits button keeps its scene state";
-    EXPECT_EQ((*Show::GameSettings).TryGet(), settings);
+    EXPECT_EQ(Show::GameSettings.TryGet(), settings);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ConfigServer.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,14 +26,32 @@ ConfigServer::ConfigServer(const std::string& replyFile, const std::vector<std::
     : log_(replyFile + ".requests") {
     std::ofstream(log_, std::ios::trunc).flush();
     int out[2];
+    int in[2];
     if (pipe(out) != 0) return;
+    if (pipe(in) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return;
+    }
+    // The server reads its standard input until it closes: when this process ends, however it
+    // ends, the server ends with it.
+    stdinWriter_ = in[1];
+    fcntl(stdinWriter_, F_SETFD, FD_CLOEXEC);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
-    std::vector<std::string> args = {
-        "python3", std::string(HOTEL_TESTS_DIR) + "/../tools/config-server", "--reply", replyFile, "--log", log_};
+    posix_spawn_file_actions_addclose(&actions, in[0]);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    std::vector<std::string> args = {"python3",
+                                     std::string(HOTEL_TESTS_DIR) + "/../tools/config-server",
+                                     "--reply",
+                                     replyFile,
+                                     "--log",
+                                     log_,
+                                     "--exit-with-stdin"};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -40,6 +59,7 @@ ConfigServer::ConfigServer(const std::string& replyFile, const std::vector<std::
     const int spawned = posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    close(in[0]);
     if (spawned != 0) pid_ = -1;
     const std::string port = pid_ > 0 ? ReadLine(out[0]) : "";
     close(out[0]);
@@ -47,6 +67,7 @@ ConfigServer::ConfigServer(const std::string& replyFile, const std::vector<std::
 }
 
 ConfigServer::~ConfigServer() {
+    if (stdinWriter_ >= 0) close(stdinWriter_);
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);

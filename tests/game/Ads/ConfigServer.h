@@ -26,6 +26,7 @@ public:
 
 private:
     std::string log_;
+    int stdinWriter_ = -1;
     pid_t pid_ = -1;
     int port_ = 0;
 };

@@ -159,7 +159,7 @@ TEST_F(TimerAdsTest, ASecondOverlayDestroysItself) {
     copy->AddComponent<TimerAds>();
     Step();
     EXPECT_EQ(engine::GameObject::Find("AdBreak 2"), nullptr);
-    EXPECT_EQ((*TimerAds::Instance).TryGet(), overlay);
+    EXPECT_EQ(TimerAds::Instance.TryGet(), overlay);
 }
 
 }  // namespace

@@ -106,15 +106,15 @@ TEST_F(FadeManagerTest, ThePanelIsLookedUpOnceAmongActiveChildren) {
 TEST_F(FadeManagerTest, TheInstanceIsTheFadeEnabledLastAndOutlivesItsObject) {
     FadeManager* first = MakeFade("First");
     FadeManager* second = MakeFade("Second");
-    EXPECT_EQ(*FadeManager::Instance, second);
+    EXPECT_EQ(FadeManager::Instance.TryGet(), second);
     first->SetEnabled(false);
     first->SetEnabled(true);
-    EXPECT_EQ(*FadeManager::Instance, first);
+    EXPECT_EQ(FadeManager::Instance.TryGet(), first);
     second->gameObject().SetActive(false);
-    EXPECT_EQ(*FadeManager::Instance, first);
+    EXPECT_EQ(FadeManager::Instance.TryGet(), first);
     engine::Object::DestroyImmediate(&first->gameObject());
-    EXPECT_FALSE(*FadeManager::Instance);
-    EXPECT_NE((*FadeManager::Instance).id(), 0u);
+    EXPECT_FALSE(FadeManager::Instance);
+    EXPECT_NE(FadeManager::Instance.id(), 0u);
 }
 
 TEST_F(FadeManagerTest, AFadeStandsStillWhileTimeIsStopped) {

@@ -16,7 +16,7 @@ namespace game {
 // The game's own scenes and services: a run that starts in the first scene, as the player's does.
 class FrontEndFixture : public engine::testing::EngineTest {
 protected:
-    // The player answered the ad-consent question on an earlier launch, so its panel stays away.
+    // The guest answered the ad-consent question on an earlier launch, so its panel stays away.
     void SetUp() override {
         BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
         engine::PlayerPrefs::SetInt("UserOptedOut", 0);

@@ -35,7 +35,7 @@ protected:
     static bool StartButtonArmed() {
         return Object("Intro/Screen/StartButton").activeInHierarchy() && StartButton().interactable;
     }
-    static WarningTracker& Overlay() { return **WarningTracker::Instance; }
+    static WarningTracker& Overlay() { return *WarningTracker::Instance; }
     static int Overlays() { return int(engine::GameObject::FindObjectsOfType<WarningTracker>(true).size()); }
     // The first visit of the run, the warning acknowledged once the fade-in has ended.
     static void FirstIntroUntilOk() {

@@ -181,7 +181,7 @@ TEST_F(MainMenuTest, AStoredSceneThatCannotBeResumedLeavesTheMenuUsable) {
 
 TEST_F(MainMenuTest, ThePanelsOpenAndCloseAndRateAndShareUseTheStoreLink) {
     BootToMenu();
-    for (const char* name : {"MoreGames", "RemoveAds", "Credits"}) {
+    for (const char* name : {"RemoveAds", "Credits"}) {
         SCOPED_TRACE(name);
         const std::string panel = std::string("Canvas/") + name + "Panel";
         Click(std::string("Canvas/Menu/") + name);
@@ -202,6 +202,16 @@ TEST_F(MainMenuTest, ThePanelsOpenAndCloseAndRateAndShareUseTheStoreLink) {
     MainMenuManager::game_link = "https://example.org/hotel";
     Click("Canvas/Rate");
     EXPECT_EQ(engine::Application::openedURLs().back(), "https://example.org/hotel");
+}
+
+// Without a reply that features apps the more-games button stays hidden and Rate shows; the
+// credits button comes up since the game is not in review.
+TEST_F(MainMenuTest, WithoutFeaturedAppsRateShowsAndMoreGamesStaysHidden) {
+    BootToMenu();
+    EXPECT_FALSE(Object("Canvas/Menu/MoreGames").activeSelf());
+    EXPECT_TRUE(Object("Canvas/Rate").activeSelf());
+    EXPECT_TRUE(Object("Canvas/Menu/Credits").activeSelf());
+    EXPECT_TRUE(Object("Show/MenuOverlay").activeSelf());
 }
 
 // The release goes to the button that took the press, wherever the finger is by then.
