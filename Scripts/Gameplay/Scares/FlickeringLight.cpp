@@ -1,7 +1,5 @@
 #include "Scripts/Gameplay/Scares/FlickeringLight.h"
 
-#include <algorithm>
-
 #include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Core/Types.h"
