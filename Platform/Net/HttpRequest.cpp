@@ -1,5 +1,7 @@
 #include "Net/HttpRequest.h"
 
+#include <exception>
+
 #include "Core/Log.h"
 
 namespace engine {
@@ -27,7 +29,15 @@ bool HttpRequest::Receive(long responseCode, std::string body) {
     return false;
 }
 
-void HttpRequest::ProcessOnWorker() { processed_ = Process(processError_); }
+// Runs on a worker thread, where no guard catches: a failure of any kind fails the request.
+void HttpRequest::ProcessOnWorker() {
+    try {
+        processed_ = Process(processError_);
+    } catch (const std::exception& error) {
+        processed_ = false;
+        processError_ = std::string("processing failed: ") + error.what();
+    }
+}
 
 void HttpRequest::CompleteProcessing() {
     if (!processed_) {

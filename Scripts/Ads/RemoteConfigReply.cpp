@@ -31,6 +31,8 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
 }  // namespace
 
 std::vector<std::string> RemoteConfigReply::Lines(std::string_view body) {
+    // A byte-order mark says how the text is encoded; it is no part of the first value.
+    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= body.size()) {

@@ -8,7 +8,7 @@ namespace game {
 
 // The remote configuration's reply read as the server writes it: lines cut at every carriage
 // return and line feed, empty lines and lines beginning with "//" or "#" dropped, nothing
-// trimmed; the values are read by position.
+// trimmed (a leading UTF-8 byte-order mark aside); the values are read by position.
 class RemoteConfigReply {
 public:
     static constexpr std::size_t REQUIRED_LINES = 14;

@@ -64,6 +64,7 @@ TEST_F(RemoteConfigTest, TheReplyIsReadByPositionAfterCuttingLinesAndDroppingCom
         {"LF", ok, true, true, 45, false, "App One", -1},
         {"CR LF", Join(kGood, "\r\n"), true, true, 45, false, "App One", -1},
         {"CR", Join(kGood, "\r"), true, true, 45, false, "App One", -1},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + ok, true, true, 45, false, "App One", -1},
         {"no end after the last line", ok.substr(0, ok.size() - 1), true, true, 45, false, "App One", -1},
         {"comments and empty lines", "# hotel\n\n// lobby\n" + Join(kGood, "\n\n#x\n"), true, true, 45, false,
          "App One", -1},
