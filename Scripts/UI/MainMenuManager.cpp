@@ -12,7 +12,6 @@
 #include "Scripts/Core/SaveTasks.h"
 #include "Scripts/UI/FadeManager.h"
 #include "Scripts/UI/StoreLinks.h"
-#include "Services/ShareSheet.h"
 
 namespace game {
 
@@ -189,8 +188,7 @@ void MainMenuManager::Rate() {
 
 void MainMenuManager::Share() {
     const std::string& subject = engine::Application::productName();
-    engine::ShareSheet::Share(subject, StoreLinks::ShareText() + "\n" + StoreLinks::DetailsLink(AppId()));
-    engine::Debug::Log("Share: \"" + subject + "\"");
+    StoreLinks::Share(subject, StoreLinks::ShareText() + "\n" + StoreLinks::DetailsLink(AppId()));
 }
 
 void MainMenuManager::SaveLastScenePlayed(const std::string& scene) {

@@ -15,6 +15,7 @@
 #include "Net/HttpSystem.h"
 #include "Time/Time.h"
 #include "hotel/DataFolderLock.h"
+#include "hotel/Narrator.h"
 #include "hotel/RunnerOptions.h"
 #include "hotel/Script.h"
 #include "hotel/ScriptPlayer.h"
@@ -62,6 +63,8 @@ void WaitForNetwork() {
 
 int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
     int frameRateTarget = engine::Application::targetFrameRate;
+    std::optional<Narrator> narrator;
+    if (o.narrate) narrator.emplace(stdout);
     for (;;) {
         ReportFrameRateTarget(frameRateTarget);
         if (player) {
@@ -79,6 +82,7 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
         }
         if (engine::Engine::options().simulatedClock) WaitForNetwork();
         engine::Engine::Step();
+        if (narrator) narrator->Observe();
         if (engine::Application::quitRequested()) return kOk;
         if (o.seconds && engine::Time::unscaledTime() + 1e-6 >= *o.seconds) return kOk;
     }

@@ -17,7 +17,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 const char* UsageText() {
     return "usage: hotel [--headless] [--script FILE] [--seconds N] [--data-dir DIR] [--config-url URL]\n"
-           "             [--log FILE] [--assets DIR]\n";
+           "             [--log FILE] [--assets DIR] [--narrate]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -35,6 +35,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--narrate") {
+            o.narrate = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script") {

@@ -14,6 +14,8 @@ struct RunnerOptions {
     std::string configUrl;
     std::string logFile;
     std::string assetsDir;
+    // Scene changes and subtitle lines to standard output.
+    bool narrate = false;
     bool help = false;
 };
 

@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
         engine::PlayerPrefs::SetInt("UserOptedOut", 0);
+        engine::PlayerPrefs::Save();
     }
 
     // The first scene moves on to the menu; its transition has ended when this returns.
