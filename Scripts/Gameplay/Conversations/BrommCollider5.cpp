@@ -9,7 +9,7 @@
 namespace game {
 
 ConverationHandler::WalkerFlags BrommCollider5::Walker() const {
-    return {CharacterControlerB::StopW, CharacterControlerB::CanS, CharacterControlerB::NormalWalking};
+    return {*CharacterControlerB::StopW, *CharacterControlerB::CanS, *CharacterControlerB::NormalWalking};
 }
 
 void BrommCollider5::Start() {

@@ -11,7 +11,7 @@
 namespace game {
 
 ConverationHandler::WalkerFlags ColliderTableMIDnight3::Walker() const {
-    return {CharacterControlerMID::StopW, CharacterControlerMID::CanS, CharacterControlerMID::NormalWalking};
+    return {*CharacterControlerMID::StopW, *CharacterControlerMID::CanS, *CharacterControlerMID::NormalWalking};
 }
 
 void ColliderTableMIDnight3::Start() {
