@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Core/Asset.h"
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
 #include "Core/Statics.h"
-#include "Core/Asset.h"
 #include "Rendering/AssetFile.h"
 
 namespace engine {
@@ -100,6 +100,16 @@ void RenderTexture::Fill(const Color& color) {
     if (!Create()) return;
     const std::uint8_t rgba[kChannels] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     for (std::size_t at = 0; at < pixels_.size(); at += kChannels) std::copy(rgba, rgba + kChannels, &pixels_[at]);
+}
+
+void RenderTexture::Store(std::span<const std::uint8_t> rgba) {
+    if (!Create()) return;
+    if (rgba.size() != pixels_.size()) {
+        Debug::LogError("RenderTexture \"" + name + "\": a picture of " + std::to_string(rgba.size()) +
+                        " bytes does not fit " + std::to_string(pixels_.size()));
+        return;
+    }
+    std::copy(rgba.begin(), rgba.end(), pixels_.begin());
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::active() { return Active().lock(); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "Core/Application.h"
@@ -10,6 +11,7 @@
 #include "Core/Log.h"
 #include "Core/Settings.h"
 #include "Time/Time.h"
+#include "Window/Window.h"
 #include "hotel/RunnerOptions.h"
 #include "hotel/Script.h"
 #include "hotel/ScriptPlayer.h"
@@ -37,22 +39,39 @@ int Refuse(const std::string& message) {
     return kBadInput;
 }
 
-// Headless runs go as fast as they can; the log tells what a window would pace to.
+// Headless runs go as fast as they can; a window paces to it.
 void ReportFrameRateTarget(int& reported) {
     if (engine::Application::targetFrameRate == reported) return;
     reported = engine::Application::targetFrameRate;
     engine::Debug::Log("Frame-rate target: " + std::to_string(reported));
 }
 
-int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
+// A window for play when asked for, or by default on a display when no script drives the run;
+// a hidden one (SDL's offscreen driver where there is no display) only to take a screenshot.
+// Null when the run stays headless.
+std::unique_ptr<engine::Window> OpenWindow(const RunnerOptions& o, bool& interactive) {
+    interactive = o.window || (!o.headless && o.script.empty() && engine::Window::DisplayAvailable());
+    if (!interactive && o.screenshot.empty()) return nullptr;
+    if (!interactive && !engine::Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Window::Options options;
+    options.visible = interactive;
+    auto window = engine::Window::Open(options);
+    if (!window) interactive = false;
+    return window;
+}
+
+int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, engine::Window* window, bool interactive) {
     int frameRateTarget = engine::Application::targetFrameRate;
     for (;;) {
         ReportFrameRateTarget(frameRateTarget);
+        if (window) window->PumpEvents();
         if (player) {
             switch (player->BeforeFrame()) {
-                case ScriptPlayer::Status::Running: break;
+                case ScriptPlayer::Status::Running:
+                    break;
                 case ScriptPlayer::Status::Finished:
-                case ScriptPlayer::Status::Quit: return kOk;
+                case ScriptPlayer::Status::Quit:
+                    return kOk;
                 case ScriptPlayer::Status::Failed:
                     engine::Debug::LogError(player->failure());
                     std::fprintf(stderr, "hotel: %s\n", player->failure().c_str());
@@ -60,6 +79,8 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
             }
         }
         engine::Engine::Step();
+        if (window) window->Present();
+        if (interactive) window->Pace(engine::Application::targetFrameRate);
         if (engine::Application::quitRequested()) return kOk;
         if (o.seconds && engine::Time::unscaledTime() + 1e-6 >= *o.seconds) return kOk;
     }
@@ -83,20 +104,32 @@ int Runner::Run(const std::vector<std::string>& args) {
     }
     const std::string assets = AssetsFolder(o);
     if (!std::filesystem::exists(assets + "/build.json")) return Refuse("no build list at " + assets + "/build.json");
-    if (!o.logFile.empty() && !engine::Debug::OpenFileSink(o.logFile)) return Refuse("cannot write the log " + o.logFile);
+    if (!o.logFile.empty() && !engine::Debug::OpenFileSink(o.logFile))
+        return Refuse("cannot write the log " + o.logFile);
     if (!o.configUrl.empty()) engine::Settings::Set("config-url", o.configUrl);
 
+    bool interactive = false;
+    std::unique_ptr<engine::Window> window = OpenWindow(o, interactive);
+    if (!o.screenshot.empty() && !window) return Refuse("--screenshot needs a display or SDL's offscreen driver");
     engine::EngineOptions options;
     options.assetsDir = assets;
     options.dataDir = o.dataDir;
+    options.simulatedClock = !interactive;
     engine::Engine::Boot(options);
-    if (player) engine::Debug::StartCapture();
+    if (window) window->Attach();
+    if (player) {
+        engine::Debug::StartCapture();
+        if (window)
+            player->SetScreenshooter([&window](const std::string& path) { return window->WriteScreenshot(path); });
+    }
     if (!engine::Engine::LoadFirstScene()) {
         engine::Engine::Shutdown();
         return Refuse("the first scene of the build list could not be loaded");
     }
-    const int code = Loop(o, player);
+    int code = Loop(o, player, window.get(), interactive);
+    if (!o.screenshot.empty() && !window->WriteScreenshot(o.screenshot) && code == kOk) code = kBadInput;
     engine::Engine::Shutdown();
+    window.reset();
     engine::Debug::CloseFileSink();
     return code;
 }

@@ -33,6 +33,7 @@ const std::map<std::string, Arity>& Commands() {
         {"expect-active", {2, 3, "expect-active OBJECT-PATH true|false [TIMEOUT]"}},
         {"load-scene", {1, 1, "load-scene NAME"}},
         {"set-pref", {3, 3, "set-pref KEY int|float|string VALUE"}},
+        {"screenshot", {1, 1, "screenshot FILE"}},
         {"quit", {0, 0, "quit"}},
     };
     return commands;
