@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "Audio/AudioMixer.h"
+#include "Audio/OpenAlOutput.h"
 #include "Core/Application.h"
 #include "Core/Engine.h"
 #include "Core/Log.h"
@@ -117,6 +119,8 @@ int Runner::Run(const std::vector<std::string>& args) {
     options.simulatedClock = !interactive;
     engine::Engine::Boot(options);
     if (window) window->Attach();
+    // Sound goes with play in real time; headless and screenshot runs keep the silent mixer.
+    if (interactive) engine::AudioMixer::SetOutput(engine::OpenAlOutput::OpenDevice());
     if (player) {
         engine::Debug::StartCapture();
         if (window)
@@ -124,11 +128,13 @@ int Runner::Run(const std::vector<std::string>& args) {
     }
     if (!engine::Engine::LoadFirstScene()) {
         engine::Engine::Shutdown();
+        engine::AudioMixer::SetOutput(nullptr);
         return Refuse("the first scene of the build list could not be loaded");
     }
     int code = Loop(o, player, window.get(), interactive);
     if (!o.screenshot.empty() && !window->WriteScreenshot(o.screenshot) && code == kOk) code = kBadInput;
     engine::Engine::Shutdown();
+    engine::AudioMixer::SetOutput(nullptr);
     window.reset();
     engine::Debug::CloseFileSink();
     return code;
