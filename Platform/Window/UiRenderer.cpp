@@ -10,6 +10,7 @@
 #include "Rendering/Texture.h"
 #include "UI/Canvas.h"
 #include "UI/CanvasGroup.h"
+#include "UI/GUI.h"
 #include "UI/Image.h"
 #include "UI/Outline.h"
 #include "UI/RawImage.h"
@@ -136,6 +137,7 @@ void UiRenderer::Draw(int width, int height) {
     current_ = white_;
     glBindTexture(GL_TEXTURE_2D, current_);
     for (const Canvas* canvas : roots) DrawBranch(canvas->transform(), 1.0f, canvas->scaleFactor());
+    DrawLabels(height);
     Flush();
     glBindVertexArray(0);
     glDeleteTextures(GLsizei(uploads_.size()), uploads_.data());
@@ -197,11 +199,26 @@ void UiRenderer::DrawObject(const GameObject& object, float alpha, float scale) 
 }
 
 void UiRenderer::DrawText(const Text& text, const Rect& rect, float alpha, float scale) {
-    if (!font_.valid() || text.text.empty()) return;
-    UseTexture(font_.texture());
     Color tint = text.color;
     tint.a *= alpha;
-    const std::vector<Run> runs = Runs(text.text, float(text.fontSize), scale);
+    DrawString(text.text, text.fontSize, text.alignment, tint, rect, scale);
+}
+
+// Labels drawn from OnGUI in the last frame that rendered: over every canvas, rectangles from the top left.
+void UiRenderer::DrawLabels(int height) {
+    for (const GUI::DrawnLabel& label : GUI::drawn()) {
+        const Rect& p = label.position;
+        const Rect rect{p.x, float(height) - p.y - p.height, p.width, p.height};
+        DrawString(label.text, label.fontSize > 0 ? label.fontSize : kDefaultLabelSize, TextAnchor::UpperLeft,
+                   label.textColor, rect, 1.0f);
+    }
+}
+
+void UiRenderer::DrawString(const std::string& string, int fontSize, TextAnchor alignment, const Color& tint,
+                            const Rect& rect, float scale) {
+    if (!font_.valid() || string.empty()) return;
+    UseTexture(font_.texture());
+    const std::vector<Run> runs = Runs(string, float(fontSize), scale);
     // Lines broken at newlines and, between words, at the rectangle's width.
     std::vector<std::vector<Run>> lines(1);
     float lineWidth = 0.0f;
@@ -228,12 +245,12 @@ void UiRenderer::DrawText(const Text& text, const Rect& rect, float alpha, float
     std::vector<float> heights;
     float total = 0.0f;
     for (const auto& line : lines) {
-        float size = float(text.fontSize) * scale;
+        float size = float(fontSize) * scale;
         for (const Run& r : line) size = std::max(size, r.size);
         heights.push_back(font_.LineHeight(size));
         total += heights.back();
     }
-    const int anchor = int(text.alignment);
+    const int anchor = int(alignment);
     const int column = anchor % 3;
     const int row = anchor / 3;
     float top = rect.y + rect.height;

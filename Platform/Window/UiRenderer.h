@@ -3,10 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/Math.h"
 #include "UI/Rect.h"
+#include "UI/TextAnchor.h"
 #include "Window/FontAtlas.h"
 #include "Window/GlProgram.h"
 
@@ -21,9 +23,12 @@ class Transform;
 // Draws the user interface over the bound target, in pixels from its lower left corner: root
 // canvases from the lowest sorting order up (equal orders in creation order), each branch parent
 // first, earlier siblings below later ones, faded by the canvas groups above. Images are their
-// colour or gradient, raw images their texture, labels the default font, outlines a frame.
+// colour or gradient, raw images their texture, labels the default font, outlines a frame; the
+// immediate-mode labels of OnGUI go over all of them.
 class UiRenderer {
 public:
+    static constexpr int kDefaultLabelSize = 14;
+
     UiRenderer();
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
@@ -40,6 +45,9 @@ private:
     void DrawBranch(const Transform& transform, float alpha, float scale);
     void DrawObject(const GameObject& object, float alpha, float scale);
     void DrawText(const Text& text, const Rect& rect, float alpha, float scale);
+    void DrawLabels(int height);
+    void DrawString(const std::string& string, int fontSize, TextAnchor alignment, const Color& tint, const Rect& rect,
+                    float scale);
     void Quad(const Rect& rect, const Color corners[4], Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
     void Quad(const Rect& rect, const Color& color, Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
     void UseTexture(GLuint texture);

@@ -11,6 +11,7 @@
 #include "Rendering/RenderTexture.h"
 #include "Scenes/SceneManager.h"
 #include "Scripts/UI/CaptureBlurOnceOnEnable.h"
+#include "UI/GUI.h"
 #include "UI/Image.h"
 #include "UI/RectTransform.h"
 #include "UI/Text.h"
@@ -85,6 +86,25 @@ TEST_F(RenderedSceneTest, ASubtitleLineShowsItsLetters) {
 }
 
 // The third night holds the night's look: a volume that grades the picture and darkens its edges.
+class FrameRateLabel : public Behaviour {
+public:
+    void OnGUI() override {
+        GUIStyle style;
+        style.fontSize = 40;
+        GUI::Label({20, 20, 500, 60}, "FPS: 60", style);
+    }
+};
+
+TEST_F(RenderedSceneTest, AnImmediateLabelIsDrawnAtTheTopLeft) {
+    Load("FirstNight");
+    const int height = window_->height();
+    auto letters = [&] { return Frame().BrightPixels(20, height - 80, 500, 60, 160.0f); };
+    EXPECT_EQ(letters(), 0);
+    GameObject::Create("Readout")->AddComponent<FrameRateLabel>();
+    Step(2);
+    EXPECT_GT(letters(), 200);
+}
+
 TEST_F(RenderedSceneTest, PostProcessingChangesThePicture) {
     Load("ThirdNight");
     Camera* camera = Camera::main();
