@@ -18,6 +18,13 @@ void GlRenderBackend::RenderCamera(Camera& camera) {
     if (target && !target->Create()) return;
     const int w = target ? target->width() : width_;
     const int h = target ? target->height() : height_;
+    if (!target && !camera.renderPostProcessing) {
+        // Nothing to grade: the scene goes straight to the screen's frame.
+        screen_.Bind(w, h);
+        scene_.Draw(camera, float(w) / float(h));
+        screenDrawn_ = true;
+        return;
+    }
     drawn_.Bind(w, h);
     scene_.Draw(camera, float(w) / float(h));
     const PostProcess::Grade grade = PostProcess::FromVolumes();

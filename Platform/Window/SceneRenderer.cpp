@@ -174,7 +174,6 @@ void SceneRenderer::Draw(const Camera& camera, float aspect) {
         glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(projection * view));
@@ -186,6 +185,13 @@ void SceneRenderer::Draw(const Camera& camera, float aspect) {
     glUniform1f(program_.Uniform("uFogDensity"), 0.028f);
     SetLights(camera);
     glBindVertexArray(vertexArray_);
+    struct Box {
+        Matrix4 model;
+        Color color;
+        float distance;
+    };
+    std::vector<Box> solid;
+    std::vector<Box> faint;
     for (Collider* collider : GameObject::FindObjectsOfType<Collider>()) {
         if (!collider->enabled() || !Sees(camera, collider->gameObject())) continue;
         // The viewer's own body would wrap the lens.
@@ -193,12 +199,26 @@ void SceneRenderer::Draw(const Camera& camera, float aspect) {
         Matrix4 model;
         Vector3 size;
         if (!ShapeOf(*collider, model, size)) continue;
-        const float largest = std::max({size.x, size.y, size.z});
-        if (collider->isTrigger() && largest > kLargestMarker) continue;
-        Color color = MaterialColor(collider->gameObject().name);
-        if (collider->isTrigger()) color = {0.7f, 0.6f, 0.35f, 0.18f};
-        DrawBox(model, color, 0.0f);
+        const float distance = glm::distance(Vector3(model[3]), eye.position());
+        if (!collider->isTrigger()) {
+            solid.push_back({model, MaterialColor(collider->gameObject().name), distance});
+        } else if (std::max({size.x, size.y, size.z}) <= kLargestMarker) {
+            faint.push_back({model, {0.7f, 0.6f, 0.35f, 0.18f}, distance});
+        }
     }
+    // Near to far lets the depth test skip hidden fragments; see-through markers go last, far to near.
+    std::sort(solid.begin(), solid.end(), [](const Box& a, const Box& b) { return a.distance < b.distance; });
+    std::sort(faint.begin(), faint.end(), [](const Box& a, const Box& b) { return a.distance > b.distance; });
+    glDisable(GL_BLEND);
+    // Depth first, so that each pixel is lit once however many walls lie behind it.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const Box& box : solid) DrawBox(box.model, box.color, 0.0f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    for (const Box& box : solid) DrawBox(box.model, box.color, 0.0f);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_BLEND);
+    for (const Box& box : faint) DrawBox(box.model, box.color, 0.0f);
     for (Light* light : GameObject::FindObjectsOfType<Light>()) {
         if (!light->enabled() || light->type == LightType::Directional || light->transform().parent() == &eye) continue;
         const Matrix4 model = glm::scale(glm::translate(Matrix4(1.0f), light->transform().position()), Vector3(0.18f));

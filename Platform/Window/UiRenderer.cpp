@@ -165,6 +165,8 @@ void UiRenderer::DrawObject(const GameObject& object, float alpha, float scale) 
         if (!graphic->enabled()) continue;
         Color tint = graphic->color;
         tint.a *= alpha;
+        // Touch areas are often see-through; drawing them would only cost fill.
+        if (tint.a <= 0.0f && !gradient) continue;
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             UseTexture(white_);
             Rect filled = rect;
