@@ -28,6 +28,7 @@ struct EngineState {
     std::unique_ptr<World> world;
     double fixedAccumulator = 0.0;
     double simulatedRealtime = 0.0;
+    double lastRealtime = 0.0;
     std::chrono::steady_clock::time_point started;
 };
 
@@ -60,6 +61,7 @@ void Engine::Boot(const EngineOptions& options) {
     s.options = options;
     s.fixedAccumulator = 0.0;
     s.simulatedRealtime = 0.0;
+    s.lastRealtime = 0.0;
     s.started = std::chrono::steady_clock::now();
     Debug::Reset();
     Time::Reset();
@@ -112,7 +114,10 @@ void Engine::Step() {
     World& world = *s.world;
     SceneManager::SetInFrame(true);
 
-    Time::BeginFrame(s.options.frameStep, NextRealtime(s));
+    // On the wall clock a frame lasts as long as the last one really took.
+    const double now = NextRealtime(s);
+    Time::BeginFrame(s.options.simulatedClock ? s.options.frameStep : now - s.lastRealtime, now);
+    s.lastRealtime = now;
 
     Input::BeginFrame(Time::unscaledDeltaTime());
     ForEachSystem("OnInput", [](System& system) { system.OnInput(); });
@@ -146,9 +151,7 @@ void Engine::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
 }
 
-void Engine::StepSeconds(double seconds) {
-    StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9)));
-}
+void Engine::StepSeconds(double seconds) { StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9))); }
 
 bool Engine::LoadFirstScene() {
     if (SceneManager::sceneCountInBuildSettings() == 0) {
