@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 constexpr size_t kKeys = size_t(KeyCode::Count);
-constexpr const char* kNames[kKeys] = {"None",      "E",         "Space",      "LeftShift", "Escape", "M",
-                                       "U",         "W",         "A",          "S",         "D",      "UpArrow",
+constexpr const char* kNames[kKeys] = {"None", "E",       "Space",     "LeftShift", "Escape",    "M",
+                                       "U",    "W",       "A",         "S",         "D",         "UpArrow",
                                        "DownArrow", "LeftArrow", "RightArrow", "Return"};
 constexpr float kSensitivity = 3.0f;
 constexpr float kGravity = 3.0f;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Core/Asset.h"
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
 #include "Core/Statics.h"
+#include "Core/Asset.h"
 #include "Rendering/AssetFile.h"
 
 namespace engine {

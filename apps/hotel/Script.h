@@ -18,8 +18,8 @@ public:
 };
 
 // A text of timed inputs and checks, one command a line, '#' starting a comment and an
-// argument with blanks written in double quotes (inside them, \" is a quote and \\ a backslash). Parsing checks every
-// command and its arguments, so a bad script is refused before the game starts.
+// argument with blanks written in double quotes (inside them, \" is a quote and \\ a backslash). Parsing checks every command and its
+// arguments, so a bad script is refused before the game starts.
 class Script {
 public:
     static Script Parse(const std::string& text, const std::string& file);

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "Core/Application.h"
 #include "EngineTest.h"
 #include "Pictures.h"
 #include "Rendering/Camera.h"
@@ -86,6 +88,34 @@ TEST_F(RenderedSceneTest, ASubtitleLineShowsItsLetters) {
 }
 
 // The third night holds the night's look: a volume that grades the picture and darkens its edges.
+class PauseProbe : public Behaviour {
+public:
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+// Leaving the window is a phone going to the background; its close button ends the game.
+TEST_F(RenderedSceneTest, FocusIsThePlatformsPauseAndClosingQuits) {
+    PauseProbe* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
+    auto send = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+        window_->PumpEvents();
+    };
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Application::quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window_->PumpEvents();
+    EXPECT_TRUE(Application::quitRequested());
+}
+
 class FrameRateLabel : public Behaviour {
 public:
     void OnGUI() override {
