@@ -50,7 +50,9 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, float leng
 std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& name, const std::string& path) {
     const WavHeader header = WavHeader::Read(path);
     const double length = double(header.samples) / header.frequency;
-    return std::make_shared<AudioClip>(name, length, header.channels, header.frequency, header.samples);
+    auto clip = std::make_shared<AudioClip>(name, length, header.channels, header.frequency, header.samples);
+    clip->path_ = path;
+    return clip;
 }
 
 }  // namespace engine

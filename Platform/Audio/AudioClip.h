@@ -25,12 +25,15 @@ public:
     int frequency() const { return frequency_; }
     // Samples per channel.
     std::int64_t samples() const { return samples_; }
+    // The WAV file it was read from; empty for a clip made in code.
+    const std::string& path() const { return path_; }
 
 private:
     double length_;
     int channels_;
     int frequency_;
     std::int64_t samples_;
+    std::string path_;
 };
 
 }  // namespace engine

@@ -17,6 +17,11 @@ constexpr double kTimeEpsilon = 1e-6;
 
 bool Due(std::uint64_t askedInFrame) { return askedInFrame < Time::frameCount(); }
 
+std::shared_ptr<AudioOutput>& Output() {
+    static std::shared_ptr<AudioOutput> output;
+    return output;
+}
+
 }  // namespace
 
 ENGINE_REGISTER_SYSTEM(AudioMixer, SystemOrder::Audio);
@@ -25,14 +30,14 @@ AudioMixer* AudioMixer::Current() { return Systems::Get<AudioMixer>(); }
 
 void AudioMixer::Play(AudioSource& source, double delay) {
     Channel& channel = ChannelOf(source);
-    channel.main = Voice{source.clip, 0.0, delay, 1.0f, Time::frameCount()};
+    channel.main = Voice{source.clip, 0.0, delay, 1.0f, Time::frameCount(), NextId()};
     channel.paused = false;
     if (delay <= 0.0) Record(source, *channel.main, false);
 }
 
 void AudioMixer::PlayOneShot(AudioSource& source, std::shared_ptr<AudioClip> clip, float volumeScale) {
     Channel& channel = ChannelOf(source);
-    channel.oneShots.push_back(Voice{std::move(clip), 0.0, 0.0, volumeScale, Time::frameCount()});
+    channel.oneShots.push_back(Voice{std::move(clip), 0.0, 0.0, volumeScale, Time::frameCount(), NextId()});
     Record(source, channel.oneShots.back(), true);
 }
 
@@ -68,15 +73,52 @@ int AudioMixer::OneShotCount(const AudioSource& source) const {
 }
 
 void AudioMixer::OnAfterRoutines() {
-    if (AudioListener::pause()) return;
-    const double step = Time::unscaledDeltaTime();
-    for (auto it = channels_.begin(); it != channels_.end();) {
-        Channel& channel = it->second;
-        if (channel.source && !channel.paused) Advance(channel, step);
-        const bool empty = !channel.main && channel.oneShots.empty();
-        it = !channel.source || empty ? channels_.erase(it) : std::next(it);
+    if (!AudioListener::pause()) {
+        const double step = Time::unscaledDeltaTime();
+        for (auto it = channels_.begin(); it != channels_.end();) {
+            Channel& channel = it->second;
+            if (channel.source && !channel.paused) Advance(channel, step);
+            const bool empty = !channel.main && channel.oneShots.empty();
+            it = !channel.source || empty ? channels_.erase(it) : std::next(it);
+        }
     }
+    if (const auto& output = Output()) output->Update(Voices(), Ear(), AudioListener::pause());
 }
+
+std::uint64_t AudioMixer::NextId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+AudioVoice AudioMixer::VoiceOf(const AudioSource& source, const Voice& voice, bool loop, bool paused) {
+    const float gain = source.mute ? 0.0f : source.volume * voice.volumeScale * AudioListener::volume();
+    return {voice.id, voice.clip, source.transform().position(), voice.time, std::max(0.0f, gain), source.pitch,
+            loop,     paused};
+}
+
+std::vector<AudioVoice> AudioMixer::Voices() const {
+    std::vector<AudioVoice> voices;
+    for (const auto& [id, channel] : channels_) {
+        if (!channel.source) continue;
+        const AudioSource& source = *channel.source;
+        if (channel.main && Due(channel.main->frame) && channel.main->delay <= 0.0 && channel.main->clip)
+            voices.push_back(VoiceOf(source, *channel.main, source.loop, channel.paused));
+        for (const Voice& voice : channel.oneShots)
+            if (Due(voice.frame) && voice.clip) voices.push_back(VoiceOf(source, voice, false, channel.paused));
+    }
+    return voices;
+}
+
+AudioEar AudioMixer::Ear() {
+    for (const AudioListener* listener : GameObject::FindObjectsOfType<AudioListener>()) {
+        if (!listener->enabled()) continue;
+        const Transform& t = listener->transform();
+        return {t.position(), t.forward(), t.up()};
+    }
+    return {};
+}
+
+void AudioMixer::SetOutput(std::shared_ptr<AudioOutput> output) { Output() = std::move(output); }
 
 void AudioMixer::Advance(Channel& channel, double step) {
     // std::max keeps 0 for a pitch that is not a number.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Audio/AudioClip.h"
+#include "Audio/AudioOutput.h"
 #include "Core/Ref.h"
 #include "Core/System.h"
 
@@ -51,6 +52,14 @@ public:
 
     void OnAfterRoutines() override;
 
+    // What plays now, for a sound device: voices that started (no delay left), in source order.
+    std::vector<AudioVoice> Voices() const;
+    // The enabled listener on an active object, or the origin facing forward.
+    static AudioEar Ear();
+
+    // The device the voices go to; null (the default) keeps the mixer silent. It outlives boots.
+    static void SetOutput(std::shared_ptr<AudioOutput> output);
+
 private:
     struct Voice {
         std::shared_ptr<AudioClip> clip;
@@ -58,6 +67,7 @@ private:
         double delay = 0.0;
         float volumeScale = 1.0f;
         std::uint64_t frame = 0;
+        std::uint64_t id = NextId();
     };
     struct Channel {
         Ref<AudioSource> source;
@@ -73,6 +83,8 @@ private:
     bool AdvanceMain(Channel& channel, double step, double rate);
     static bool AdvanceVoice(Voice& voice, double seconds, bool loop);
     void Record(const AudioSource& source, const Voice& voice, bool oneShot);
+    static std::uint64_t NextId();
+    static AudioVoice VoiceOf(const AudioSource& source, const Voice& voice, bool loop, bool paused);
 
     // By instance id, so that sources advance in creation order.
     std::map<std::uint64_t, Channel> channels_;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "Core/Log.h"
 #include "Core/SerializeContext.h"
 
 namespace engine {
@@ -96,11 +97,39 @@ WavHeader WavHeader::Read(const std::string& path) {
         } else if (id == "data") {
             if (!haveFormat) Refuse(path, "the data chunk comes before the format chunk");
             header.samples = size / std::uint32_t(header.channels * header.bitsPerSample / 8);
+            header.dataOffset = body;
             return header;
         }
         at = body + size + (size & 1u);
     }
     Refuse(path, haveFormat ? "no data chunk" : "no format chunk");
+}
+
+std::vector<std::int16_t> WavHeader::ReadMono(const std::string& path, WavHeader& header) {
+    try {
+        header = Read(path);
+    } catch (const AssetError& e) {
+        Debug::LogError(std::string("Audio: ") + e.what());
+        return {};
+    }
+    const int bytes = header.bitsPerSample / 8;
+    const std::size_t frameBytes = std::size_t(header.channels) * bytes;
+    std::vector<unsigned char> raw(std::size_t(header.samples) * frameBytes);
+    std::ifstream in(path, std::ios::binary);
+    if (!Fetch(in, header.dataOffset, raw.data(), raw.size())) {
+        Debug::LogError("Audio: " + path + ": cannot read the samples");
+        return {};
+    }
+    std::vector<std::int16_t> mono(std::size_t(header.samples));
+    for (std::size_t frame = 0; frame < mono.size(); ++frame) {
+        int sum = 0;
+        for (int channel = 0; channel < header.channels; ++channel) {
+            const unsigned char* p = &raw[frame * frameBytes + std::size_t(channel) * bytes];
+            sum += bytes == 2 ? int(std::int16_t(U16(p))) : (int(p[0]) - 128) * 256;
+        }
+        mono[frame] = std::int16_t(sum / header.channels);
+    }
+    return mono;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,9 +14,14 @@ struct WavHeader {
     int bitsPerSample = 0;
     // Whole frames in the data chunk (one sample per channel each).
     std::int64_t samples = 0;
+    // Where the data chunk's samples begin in the file.
+    std::uint64_t dataOffset = 0;
 
     // Throws AssetError naming `path` when the file cannot be read or its header is broken.
     static WavHeader Read(const std::string& path);
+    // The samples mixed down to one channel of 16 bits; empty (and an error in the log) when
+    // the file cannot be read.
+    static std::vector<std::int16_t> ReadMono(const std::string& path, WavHeader& header);
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@ struct EngineOptions {
     std::string dataDir;
     // Simulated seconds per frame when the clock is simulated.
     double frameStep = 1.0 / 60.0;
-    // Headless runs and tests advance a simulated clock; a window uses the wall clock.
+    // Headless runs and tests advance a simulated clock by `frameStep`; a window uses the wall
+    // clock, each frame's step being the real time since the last.
     bool simulatedClock = true;
 };
 

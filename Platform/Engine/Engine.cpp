@@ -29,6 +29,7 @@ struct EngineState {
     std::unique_ptr<World> world;
     double fixedAccumulator = 0.0;
     double simulatedRealtime = 0.0;
+    double lastRealtime = 0.0;
     std::chrono::steady_clock::time_point started;
 };
 
@@ -60,6 +61,7 @@ void Engine::Boot(const EngineOptions& options) {
     BootOptions::Set(options);
     s.fixedAccumulator = 0.0;
     s.simulatedRealtime = 0.0;
+    s.lastRealtime = 0.0;
     s.started = std::chrono::steady_clock::now();
     Debug::Reset();
     Time::Reset();
@@ -96,7 +98,10 @@ void Engine::Step() {
     World& world = *s.world;
     SceneManager::SetInFrame(true);
 
-    Time::BeginFrame(s.options.frameStep, NextRealtime(s));
+    // On the wall clock a frame lasts as long as the last one really took.
+    const double now = NextRealtime(s);
+    Time::BeginFrame(s.options.simulatedClock ? s.options.frameStep : now - s.lastRealtime, now);
+    s.lastRealtime = now;
 
     Input::BeginFrame(Time::unscaledDeltaTime());
     ForEachSystem("OnInput", [](System& system) { system.OnInput(); });

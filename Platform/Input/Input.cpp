@@ -33,6 +33,8 @@ struct InputState {
     int touches = 0;
     Vector2 mouseDelta{0.0f};
     Vector2 queuedMouseDelta{0.0f};
+    Vector2 lookDelta{0.0f};
+    Vector2 queuedLookDelta{0.0f};
 };
 
 InputState& State() {
@@ -112,6 +114,10 @@ Vector2 Input::mouseDelta() { return State().mouseDelta; }
 
 void Input::QueueMouseDelta(Vector2 delta) { State().queuedMouseDelta += delta; }
 
+Vector2 Input::lookDelta() { return State().lookDelta; }
+
+void Input::QueueLookDelta(Vector2 delta) { State().queuedLookDelta += delta; }
+
 void Input::QueueKey(KeyCode key, bool down) {
     if (key == KeyCode::None || key == KeyCode::Count) return;
     State().queue.emplace_back(key, down);
@@ -146,6 +152,8 @@ void Input::BeginFrame(float unscaledDeltaTime) {
     s.queue = std::move(deferred);
     s.mouseDelta = s.queuedMouseDelta;
     s.queuedMouseDelta = Vector2(0.0f);
+    s.lookDelta = s.queuedLookDelta;
+    s.queuedLookDelta = Vector2(0.0f);
     Ease(s.horizontal, unscaledDeltaTime);
     Ease(s.vertical, unscaledDeltaTime);
 }

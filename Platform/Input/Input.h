@@ -46,14 +46,19 @@ public:
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
     static int touchCount();
-    // "Mouse X" and "Mouse Y" through GetAxis: the pointer's movement of this frame.
+    // "Mouse X" and "Mouse Y" through GetAxis: the free pointer's movement of this frame.
     static Vector2 mouseDelta();
+    // Mouse look: the captured pointer's or a stick's turn of this frame, kept apart from the
+    // free pointer so that a drag over an on-screen control never turns the view twice.
+    static Vector2 lookDelta();
 
     // Backend side.
     static void QueueKey(KeyCode key, bool down);
     static void SetTouchCount(int count);
     // Adds to the pointer movement that the next frame sees.
     static void QueueMouseDelta(Vector2 delta);
+    // Adds to the mouse look that the next frame sees.
+    static void QueueLookDelta(Vector2 delta);
     // Holds an axis at a value (a stick or a script), or gives it back to the keys.
     static void SetAxisOverride(std::string_view name, std::optional<float> value);
 

@@ -25,7 +25,11 @@ Camera* Camera::main() {
 }
 
 void Camera::Render() {
-    if (targetTexture) targetTexture->Fill(backgroundColor);
+    if (RenderBackend* device = RenderingSystem::backend()) {
+        device->RenderCamera(*this);
+    } else if (targetTexture) {
+        targetTexture->Fill(backgroundColor);
+    }
     RenderingSystem::Record(*this);
 }
 

@@ -14,9 +14,9 @@ class TypeBuilder;
 
 // A view of the scene. Every frame the rendering system renders each enabled camera on an active
 // object, by increasing depth; Render() renders one once on demand, enabled or not.
-// Headless: there is no 3D rasteriser yet, so a render fills the target texture with the
-// background colour (a camera without a target draws on the screen, which is not kept) and is
-// recorded by the rendering system.
+// With a device backend a render draws the scene; headless it fills the target texture with the
+// background colour (a camera without a target draws on the screen, which is not kept). Every
+// render is recorded by the rendering system.
 class Camera : public Behaviour {
 public:
     Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};

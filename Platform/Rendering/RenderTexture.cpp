@@ -102,6 +102,16 @@ void RenderTexture::Fill(const Color& color) {
     for (std::size_t at = 0; at < pixels_.size(); at += kChannels) std::copy(rgba, rgba + kChannels, &pixels_[at]);
 }
 
+void RenderTexture::Store(std::span<const std::uint8_t> rgba) {
+    if (!Create()) return;
+    if (rgba.size() != pixels_.size()) {
+        Debug::LogError("RenderTexture \"" + name + "\": a picture of " + std::to_string(rgba.size()) +
+                        " bytes does not fit " + std::to_string(pixels_.size()));
+        return;
+    }
+    std::copy(rgba.begin(), rgba.end(), pixels_.begin());
+}
+
 std::shared_ptr<RenderTexture> RenderTexture::active() { return Active().lock(); }
 
 void RenderTexture::SetActive(const std::shared_ptr<RenderTexture>& texture) {

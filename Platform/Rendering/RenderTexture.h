@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "Rendering/Texture.h"
@@ -28,6 +30,9 @@ public:
 
     // Fills the colour with `color`; creates the texture when needed.
     void Fill(const Color& color);
+    // Takes a device's picture of the same size, RGBA rows top to bottom; creates the texture
+    // when needed. Other sizes are refused with an error.
+    void Store(std::span<const std::uint8_t> rgba);
 
     // The target that clears draw into; null is the screen, which the headless device does not keep.
     static std::shared_ptr<RenderTexture> active();

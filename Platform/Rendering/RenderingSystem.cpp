@@ -8,6 +8,14 @@
 #include "Time/Time.h"
 
 namespace engine {
+namespace {
+
+std::shared_ptr<RenderBackend>& Backend() {
+    static std::shared_ptr<RenderBackend> backend;
+    return backend;
+}
+
+}  // namespace
 
 void RenderingSystem::OnRender() {
     const std::uint64_t frame = Time::frameCount();
@@ -18,7 +26,12 @@ void RenderingSystem::OnRender() {
                      [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
     for (const Ref<Camera>& camera : cameras)
         if (camera) camera->Render();
+    if (RenderBackend* device = backend()) device->FinishFrame();
 }
+
+void RenderingSystem::SetBackend(std::shared_ptr<RenderBackend> backend) { Backend() = std::move(backend); }
+
+RenderBackend* RenderingSystem::backend() { return Backend().get(); }
 
 void RenderingSystem::Record(Camera& camera) {
     auto* system = Systems::Get<RenderingSystem>();

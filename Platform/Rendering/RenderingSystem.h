@@ -1,19 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Ref.h"
 #include "Core/System.h"
+#include "Rendering/RenderBackend.h"
 
 namespace engine {
 
 class Camera;
 
-// The rendering backend's part in the frame. Headless it only renders the enabled cameras on
+// The rendering backend's part in the frame. It renders the enabled cameras on
 // active objects (by increasing depth, then in creation order) and keeps the journal of this
-// frame's camera renders, on-demand ones included.
+// frame's camera renders, on-demand ones included; a device backend then draws the user
+// interface over the screen.
 class RenderingSystem : public System {
 public:
     struct CameraRender {
@@ -34,6 +37,11 @@ public:
 
     // Adds a render to the running system's journal; no-op when none runs.
     static void Record(Camera& camera);
+
+    // The device cameras draw with; null (the default) keeps the headless fill. It outlives
+    // boots: the window that made it takes it away before its context goes.
+    static void SetBackend(std::shared_ptr<RenderBackend> backend);
+    static RenderBackend* backend();
 
 private:
     std::vector<CameraRender> renders_;

@@ -27,11 +27,9 @@ public:
     engine::Ref<game::pauseManager> pauseManager;
 
     static engine::Vector2 MoveDirection() { return moveDirection_; }
-    // The look pad's delta of this frame plus the pointer's movement of this frame (a mouse, or
-    // a script's "look DX DY").
-    static engine::Vector2 LookDirection() {
-        return *lookDirection_ + engine::Vector2(engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y"));
-    }
+    // The look pad's delta of this frame, plus mouse look (a captured mouse, a gamepad's stick
+    // or a script's "look DX DY"), which never comes from a pointer on the look pad.
+    static engine::Vector2 LookDirection() { return *lookDirection_ + engine::Input::lookDelta(); }
     static bool SprintState() { return engine::Input::GetKey(engine::KeyCode::LeftShift) || _sprintState; }
     static bool KeySpace() { return engine::Input::GetKeyDown(engine::KeyCode::Space) || _intercateSpace; }
     static bool KeyE() { return engine::Input::GetKeyDown(engine::KeyCode::E) || _intercateE; }

@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
+#include "Audio/AudioMixer.h"
+#include "Audio/OpenAlOutput.h"
 #include "Core/Application.h"
 #include "Core/BootOptions.h"
 #include "Core/Log.h"
@@ -16,6 +19,7 @@
 #include "Time/Time.h"
 #include "hotel/DataFolderLock.h"
 #include "hotel/Narrator.h"
+#include "Window/Window.h"
 #include "hotel/RunnerOptions.h"
 #include "hotel/Script.h"
 #include "hotel/ScriptPlayer.h"
@@ -43,7 +47,7 @@ int Refuse(const std::string& message) {
     return kBadInput;
 }
 
-// Headless runs go as fast as they can; the log tells what a window would pace to.
+// Headless runs go as fast as they can; a window paces to it.
 void ReportFrameRateTarget(int& reported) {
     if (engine::Application::targetFrameRate == reported) return;
     reported = engine::Application::targetFrameRate;
@@ -61,12 +65,27 @@ void WaitForNetwork() {
     }
 }
 
-int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
+// A window for play when asked for, or by default on a display when no script drives the run;
+// a hidden one (SDL's offscreen driver where there is no display) only to take a screenshot.
+// Null when the run stays headless.
+std::unique_ptr<engine::Window> OpenWindow(const RunnerOptions& o, bool& interactive) {
+    interactive = o.window || (!o.headless && o.script.empty() && engine::Window::DisplayAvailable());
+    if (!interactive && o.screenshot.empty()) return nullptr;
+    if (!interactive && !engine::Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Window::Options options;
+    options.visible = interactive;
+    auto window = engine::Window::Open(options);
+    if (!window) interactive = false;
+    return window;
+}
+
+int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, engine::Window* window, bool interactive) {
     int frameRateTarget = engine::Application::targetFrameRate;
     std::optional<Narrator> narrator;
     if (o.narrate) narrator.emplace(stdout);
     for (;;) {
         ReportFrameRateTarget(frameRateTarget);
+        if (window) window->PumpEvents();
         if (player) {
             switch (player->BeforeFrame()) {
                 case ScriptPlayer::Status::Running:
@@ -83,6 +102,8 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player) {
         if (engine::Engine::options().simulatedClock) WaitForNetwork();
         engine::Engine::Step();
         if (narrator) narrator->Observe();
+        if (window) window->Present();
+        if (interactive) window->Pace(engine::Application::targetFrameRate);
         if (engine::Application::quitRequested()) return kOk;
         if (o.seconds && engine::Time::unscaledTime() + 1e-6 >= *o.seconds) return kOk;
     }
@@ -114,17 +135,32 @@ int Runner::Run(const std::vector<std::string>& args) {
     if (const std::string error = lock.Acquire(engine::BootOptions::DataFolderFor(o.dataDir)); !error.empty()) {
         return Refuse(error);
     }
+    bool interactive = false;
+    std::unique_ptr<engine::Window> window = OpenWindow(o, interactive);
+    if (!o.screenshot.empty() && !window) return Refuse("--screenshot needs a display or SDL's offscreen driver");
     engine::EngineOptions options;
     options.assetsDir = assets;
     options.dataDir = o.dataDir;
+    options.simulatedClock = !interactive;
     engine::Engine::Boot(options);
-    if (player) engine::Debug::StartCapture();
+    if (window) window->Attach();
+    // Sound goes with play in real time; headless and screenshot runs keep the silent mixer.
+    if (interactive) engine::AudioMixer::SetOutput(engine::OpenAlOutput::OpenDevice());
+    if (player) {
+        engine::Debug::StartCapture();
+        if (window)
+            player->SetScreenshooter([&window](const std::string& path) { return window->WriteScreenshot(path); });
+    }
     if (!engine::Engine::LoadFirstScene()) {
         engine::Engine::Shutdown();
+        engine::AudioMixer::SetOutput(nullptr);
         return Refuse("the first scene of the build list could not be loaded");
     }
-    const int code = Loop(o, player);
+    int code = Loop(o, player, window.get(), interactive);
+    if (!o.screenshot.empty() && !window->WriteScreenshot(o.screenshot) && code == kOk) code = kBadInput;
     engine::Engine::Shutdown();
+    engine::AudioMixer::SetOutput(nullptr);
+    window.reset();
     engine::Debug::CloseFileSink();
     return code;
 }

@@ -16,8 +16,8 @@ bool ParseSeconds(const std::string& text, double& out) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: hotel [--headless] [--script FILE] [--seconds N] [--data-dir DIR] [--config-url URL]\n"
-           "             [--log FILE] [--assets DIR] [--narrate]\n";
+    return "usage: hotel [--headless | --window] [--script FILE] [--seconds N] [--screenshot FILE]\n"
+           "             [--data-dir DIR] [--config-url URL] [--log FILE] [--assets DIR] [--narrate]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -37,6 +37,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--narrate") {
             o.narrate = true;
+        } else if (arg == "--window") {
+            o.window = true;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return parsed;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script") {
@@ -63,6 +67,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             return parsed;
         }
     }
+    if (o.headless && o.window) parsed.error = "--headless and --window exclude each other";
+    if (o.headless && !o.screenshot.empty())
+        parsed.error = "--screenshot needs a picture, which --headless does not draw";
     return parsed;
 }
 

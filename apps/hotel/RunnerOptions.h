@@ -7,7 +7,11 @@
 namespace hotel {
 
 struct RunnerOptions {
-    bool headless = true;
+    // Neither flag: a window when a display is present and no script drives the run.
+    bool headless = false;
+    bool window = false;
+    // Written when the run ends: the last frame shown, as a PNG.
+    std::string screenshot;
     std::string script;
     std::optional<double> seconds;
     std::string dataDir;

@@ -39,6 +39,7 @@ const std::map<std::string, Arity>& Commands() {
         {"walk-to", {3, 4, "walk-to X Y Z [TIMEOUT]"}},
         {"load-scene", {1, 1, "load-scene NAME"}},
         {"set-pref", {3, 3, "set-pref KEY int|float|string VALUE"}},
+        {"screenshot", {1, 1, "screenshot FILE"}},
         {"quit", {0, 0, "quit"}},
     };
     return commands;

@@ -114,7 +114,7 @@ ScriptPlayer::Outcome ScriptPlayer::Begin(const ScriptCommand& c) {
         return Outcome::Waiting;
     }
     if (c.name == "look") {
-        engine::Input::QueueMouseDelta(Vector2(float(Number(a[0])), float(Number(a[1]))));
+        engine::Input::QueueLookDelta(Vector2(float(Number(a[0])), float(Number(a[1]))));
         return Outcome::Done;
     }
     if (c.name == "touch-drag") return BeginDrag(c);
@@ -126,6 +126,7 @@ ScriptPlayer::Outcome ScriptPlayer::Begin(const ScriptCommand& c) {
         return Outcome::Done;
     }
     if (c.name == "set-pref") return SetPref(c);
+    if (c.name == "screenshot") return Screenshot(c);
     if (c.name == "quit") return Outcome::Quit;
     wait_ = Wait{Now() + TimeoutOf(c), 0, ""};
     return Poll(c);
@@ -247,6 +248,13 @@ ScriptPlayer::Outcome ScriptPlayer::Click(const ScriptCommand& c) {
     if (!target) return Fail(c, "no object at " + Quote(c.args[0]));
     if (!target->activeInHierarchy()) return Fail(c, Quote(c.args[0]) + " is not active");
     if (!engine::UI::Click(*target)) return Fail(c, Quote(c.args[0]) + " has no rectangle on the screen");
+    return Outcome::Done;
+}
+
+// The frame shown last is the one the commands before this one led to.
+ScriptPlayer::Outcome ScriptPlayer::Screenshot(const ScriptCommand& c) {
+    if (!screenshooter_) return Fail(c, "a headless run draws no picture (run with --window)");
+    if (!screenshooter_(c.args[0])) return Fail(c, "cannot write " + Quote(c.args[0]));
     return Outcome::Done;
 }
 

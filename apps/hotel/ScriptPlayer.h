@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,13 @@ class ScriptPlayer {
 public:
     enum class Status { Running, Finished, Failed, Quit };
 
+    // Writes the frame shown last as a PNG; false (the reason in the log) when it cannot.
+    using Screenshooter = std::function<bool(const std::string& path)>;
+
     explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
+
+    // Without one, "screenshot" fails: a headless run draws no picture.
+    void SetScreenshooter(Screenshooter screenshooter) { screenshooter_ = std::move(screenshooter); }
 
     Status BeforeFrame();
     const std::string& failure() const { return failure_; }
@@ -39,6 +46,7 @@ private:
     Outcome Click(const ScriptCommand& c);
     Outcome BeginDrag(const ScriptCommand& c);
     Outcome PollDrag(const ScriptCommand& c);
+    Outcome Screenshot(const ScriptCommand& c);
 
     Script script_;
     size_t next_ = 0;
@@ -46,6 +54,7 @@ private:
     size_t logCursor_ = 0;
     double dragStart_ = 0.0;
     std::string failure_;
+    Screenshooter screenshooter_;
 };
 
 }  // namespace hotel

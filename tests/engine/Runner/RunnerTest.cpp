@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -151,6 +152,9 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         {{"--script", badScript}, "script.txt:2: unknown command \"jump\""},
         {{"--script", "/nonexistent/script.txt"}, "cannot be read"},
         {{"--assets", "/nonexistent"}, "no build list"},
+        {{"--headless", "--window"}, "--headless and --window exclude each other"},
+        {{"--headless", "--screenshot", "frame.png"}, "--screenshot needs a picture"},
+        {{"--screenshot"}, "--screenshot needs a value"},
     };
     for (const Case& c : cases) {
         const HotelRun run = Hotel(c.args);
@@ -158,8 +162,6 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
 }
-
-TEST_F(RunnerTest, SecondsEndARunWithoutAScript) { EXPECT_EQ(Hotel({"--seconds", "0.5"}).code, 0); }
 
 TEST_F(RunnerTest, ABrokenFirstSceneOrABuildListOutsideTheAssetsExitsTwoNamingTheFileAndField) {
     const std::string assets = TempDir("assets");
@@ -203,6 +205,37 @@ TEST_F(RunnerTest, ASecondRunOnADataFolderInUseExitsTwo) {
         EXPECT_NE(second.output.find("the data folder is in use: " + data), std::string::npos) << second.output;
     }
     EXPECT_EQ(Hotel({"--data-dir", data, "--seconds", "0.1"}).code, 0) << "the hold ends with its run";
+}
+
+TEST_F(RunnerTest, SecondsEndARunWithoutAScript) {
+    EXPECT_EQ(Hotel({"--headless", "--seconds", "0.5"}).code, 0);
+}
+
+TEST_F(RunnerTest, AHeadlessRunTakesNoScreenshot) {
+    const HotelRun run = Hotel({"--script", WriteScript("frames 2\nscreenshot frame.png\n")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.output.find("script.txt:2: screenshot failed: a headless run draws no picture"), std::string::npos)
+        << run.output;
+}
+
+bool IsPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    return in.gcount() == 8 && std::string(signature + 1, 3) == "PNG";
+}
+
+// The script's screenshot is the frame its commands led to; --screenshot the last one of the run.
+TEST_F(RunnerTest, ScreenshotsAreWrittenAsPngFiles) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const std::string folder = TempDir("pictures");
+    const HotelRun run = Hotel({"--screenshot", folder + "/last.png", "--script",
+                                WriteScript("frames 3\nscreenshot " + folder + "/third.png\nframes 2\n")});
+    if (run.code == 2 && run.output.find("--screenshot needs a display") != std::string::npos)
+        GTEST_SKIP() << "neither a display nor SDL's offscreen driver gives an OpenGL context";
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(IsPng(folder + "/third.png"));
+    EXPECT_TRUE(IsPng(folder + "/last.png"));
 }
 
 TEST(ScriptTest, LinesSplitOnBlanksWithQuotedArgumentsAndComments) {

@@ -99,14 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The free pointer's own movement of a drag on the look pad must not count a second time; mouse
+// look adds to the pad.
 TEST_F(UICanvasControllerInputTest, TheLookDeltaHoldsForTheFrameOfItsDragOnly) {
     const Vector2 pad = CentreOf("Controls/LookPad");
     engine::EventSystem::QueuePointerDown(0, pad);
     Step();
     engine::EventSystem::QueuePointerMove(0, pad + Vector2(10.0f, 0.0f));
+    engine::Input::QueueMouseDelta({10.0f, 0.0f});
     Step();
     engine::EventSystem::QueuePointerMove(0, pad + Vector2(15.0f, 0.0f));
-    engine::Input::QueueMouseDelta({3.0f, -2.0f});
+    engine::Input::QueueLookDelta({3.0f, -2.0f});
     Step();
     Step();
     EXPECT_EQ(probe->look, (std::vector<Vector2>{{0, 0}, {10, 0}, {8, -2}, {0, 0}}));

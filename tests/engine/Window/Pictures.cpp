@@ -1,0 +1,53 @@
+#include "Pictures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+namespace engine::testing {
+
+float Picture::Luma(int x, int y) const {
+    const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
+    return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
+}
+
+int Picture::DistinctColours() const {
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+        colours.insert(std::uint32_t(rgba[i]) << 16 | std::uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
+    return int(colours.size());
+}
+
+float Picture::ChangedShare(const Picture& other) const {
+    if (other.rgba.size() != rgba.size() || rgba.empty()) return 1.0f;
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        int difference = 0;
+        for (int c = 0; c < 3; ++c)
+            difference = std::max(difference, std::abs(int(rgba[i + c]) - int(other.rgba[i + c])));
+        if (difference > 3) ++changed;
+    }
+    return float(changed) / float(rgba.size() / 4);
+}
+
+double Picture::HighFrequencyEnergy() const {
+    double sum = 0.0;
+    for (int y = 0; y + 1 < height; ++y) {
+        for (int x = 0; x + 1 < width; ++x) {
+            const double dx = Luma(x + 1, y) - Luma(x, y);
+            const double dy = Luma(x, y + 1) - Luma(x, y);
+            sum += dx * dx + dy * dy;
+        }
+    }
+    return sum / double(std::max(1, (width - 1) * (height - 1)));
+}
+
+int Picture::BrightPixels(int x0, int y0, int w, int h, float luma) const {
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min(height, y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(width, x0 + w); ++x)
+            if (Luma(x, y) > luma) ++count;
+    return count;
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,169 @@
+// The renderer on the real scenes, in a hidden window: on a display, or SDL's offscreen driver
+// (EGL on Mesa's software renderer) where there is none.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "Core/Application.h"
+#include "EngineTest.h"
+#include "Pictures.h"
+#include "Rendering/Camera.h"
+#include "Rendering/RenderTexture.h"
+#include "Scenes/SceneManager.h"
+#include "Scripts/UI/CaptureBlurOnceOnEnable.h"
+#include "UI/GUI.h"
+#include "UI/Image.h"
+#include "UI/RectTransform.h"
+#include "UI/Text.h"
+#include "Window/Window.h"
+
+namespace engine::testing {
+namespace {
+
+class RenderedSceneTest : public EngineTest {
+protected:
+    static void SetUpTestSuite() {
+        if (!Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window_ = Window::Open({1280, 720, "tests", false});
+    }
+    static void TearDownTestSuite() { window_.reset(); }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!window_) GTEST_SKIP() << "neither a display nor SDL's offscreen driver gives an OpenGL 3.3 context";
+        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
+        window_->Attach();
+    }
+
+    static void Load(const std::string& scene) {
+        SceneManager::LoadScene(scene);
+        Step(30);
+    }
+
+    static Picture Frame() { return {window_->width(), window_->height(), window_->device().ReadFrame()}; }
+
+    static inline std::unique_ptr<Window> window_;
+};
+
+TEST_F(RenderedSceneTest, TheReceptionIsDrawnAndTurnsWithTheGuest) {
+    Load("FirstNight");
+    const Picture ahead = Frame();
+    EXPECT_GT(ahead.DistinctColours(), 100) << "the reception is drawn in more than a flat fill";
+    Input::QueueLookDelta({90.0f, 0.0f});
+    Step(2);
+    EXPECT_GT(Frame().ChangedShare(ahead), 0.2f) << "a quarter turn shows another side of the room";
+}
+
+// A line on the subtitle panel at the bottom of the screen: its letters are light on a dark panel.
+TEST_F(RenderedSceneTest, ASubtitleLineShowsItsLetters) {
+    Load("FirstNight");
+    GameObject* canvas = GameObject::Find("Controller");
+    ASSERT_NE(canvas, nullptr);
+    GameObject* panel = GameObject::Create("SubtitlePanel", &canvas->transform());
+    RectTransform& panelRect = RectTransform::Require(*panel);
+    panelRect.SetAnchorMin({0.5f, 0.0f});
+    panelRect.SetAnchorMax({0.5f, 0.0f});
+    panelRect.SetSizeDelta({1400.0f, 160.0f});
+    panelRect.SetAnchoredPosition({0.0f, 180.0f});
+    panel->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.8f);
+    GameObject* line = GameObject::Create("Line", &panel->transform());
+    RectTransform& lineRect = RectTransform::Require(*line);
+    lineRect.SetAnchorMin({0.0f, 0.0f});
+    lineRect.SetAnchorMax({1.0f, 1.0f});
+    lineRect.SetSizeDelta({0.0f, 0.0f});
+    Text* text = line->AddComponent<Text>();
+    text->fontSize = 44;
+    text->alignment = TextAnchor::MiddleCenter;
+    Step();
+    const Rect area = panelRect.screenRect();
+    auto letters = [&] {
+        return Frame().BrightPixels(int(area.x), int(area.y), int(area.width), int(area.height), 160.0f);
+    };
+    EXPECT_EQ(letters(), 0) << "an empty line shows only the panel";
+    text->text = "Welcome. Your room is upstairs.";
+    Step();
+    EXPECT_GT(letters(), 500) << "the line's letters are drawn";
+}
+
+// The third night holds the night's look: a volume that grades the picture and darkens its edges.
+class PauseProbe : public Behaviour {
+public:
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+// Leaving the window is a phone going to the background; its close button ends the game.
+TEST_F(RenderedSceneTest, FocusIsThePlatformsPauseAndClosingQuits) {
+    PauseProbe* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
+    auto send = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+        window_->PumpEvents();
+    };
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Application::quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window_->PumpEvents();
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+class FrameRateLabel : public Behaviour {
+public:
+    void OnGUI() override {
+        GUIStyle style;
+        style.fontSize = 40;
+        GUI::Label({20, 20, 500, 60}, "FPS: 60", style);
+    }
+};
+
+TEST_F(RenderedSceneTest, AnImmediateLabelIsDrawnAtTheTopLeft) {
+    Load("FirstNight");
+    const int height = window_->height();
+    auto letters = [&] { return Frame().BrightPixels(20, height - 80, 500, 60, 160.0f); };
+    EXPECT_EQ(letters(), 0);
+    GameObject::Create("Readout")->AddComponent<FrameRateLabel>();
+    Step(2);
+    EXPECT_GT(letters(), 200);
+}
+
+TEST_F(RenderedSceneTest, PostProcessingChangesThePicture) {
+    Load("ThirdNight");
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->renderPostProcessing = true;
+    Step();
+    const Picture graded = Frame();
+    camera->renderPostProcessing = false;
+    Step();
+    EXPECT_GT(Frame().ChangedShare(graded), 0.3f) << "the night's grading and vignette are gone";
+}
+
+TEST_F(RenderedSceneTest, TheBlurredCaptureIsSofterThanTheCameraImage) {
+    Load("FirstNight");
+    Press(KeyCode::Escape);
+    Step(5);
+    auto* capture = GameObject::FindObjectsOfType<game::CaptureBlurOnceOnEnable>().at(0);
+    ASSERT_TRUE(capture->capturedRT && !capture->capturedRT->pixels().empty());
+    const std::shared_ptr<RenderTexture>& blurred = capture->capturedRT;
+    Camera* camera = Camera::main();
+    auto source = std::make_shared<RenderTexture>(blurred->width(), blurred->height());
+    camera->targetTexture = source;
+    camera->Render();
+    camera->targetTexture = nullptr;
+    const Picture sharp{source->width(), source->height(), source->pixels()};
+    const Picture soft{blurred->width(), blurred->height(), blurred->pixels()};
+    ASSERT_GT(sharp.HighFrequencyEnergy(), 0.1) << "the camera's image has edges to soften";
+    EXPECT_LT(soft.HighFrequencyEnergy(), sharp.HighFrequencyEnergy() * 0.7);
+}
+
+}  // namespace
+}  // namespace engine::testing
