@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "Core/Engine.h"
+#include "Engine/Engine.h"
 #include "Core/Log.h"
 #include "Input/Input.h"
 #include "Scenes/SceneManager.h"
