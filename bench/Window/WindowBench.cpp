@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "Engine/Engine.h"
 #include "Core/Log.h"
+#include "Engine/Engine.h"
 #include "Input/Input.h"
 #include "Scenes/SceneManager.h"
 #include "Window/Window.h"

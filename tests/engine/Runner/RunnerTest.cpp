@@ -3,8 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -207,9 +207,7 @@ TEST_F(RunnerTest, ASecondRunOnADataFolderInUseExitsTwo) {
     EXPECT_EQ(Hotel({"--data-dir", data, "--seconds", "0.1"}).code, 0) << "the hold ends with its run";
 }
 
-TEST_F(RunnerTest, SecondsEndARunWithoutAScript) {
-    EXPECT_EQ(Hotel({"--headless", "--seconds", "0.5"}).code, 0);
-}
+TEST_F(RunnerTest, SecondsEndARunWithoutAScript) { EXPECT_EQ(Hotel({"--headless", "--seconds", "0.5"}).code, 0); }
 
 TEST_F(RunnerTest, AHeadlessRunTakesNoScreenshot) {
     const HotelRun run = Hotel({"--script", WriteScript("frames 2\nscreenshot frame.png\n")});
