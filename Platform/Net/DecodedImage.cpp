@@ -86,7 +86,12 @@ bool HuffmanTablesFit(std::span<const std::uint8_t> file) {
     return true;
 }
 
-bool IsJpeg(std::span<const std::uint8_t> file) { return file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8; }
+// The decoder takes any run of FF bytes before the start-of-image D8 as one marker.
+bool IsJpeg(std::span<const std::uint8_t> file) {
+    std::size_t start = 0;
+    while (start < file.size() && file[start] == 0xFF) ++start;
+    return start > 0 && start < file.size() && file[start] == 0xD8;
+}
 
 // Reads only the header: the picture's size, refused when over the budget.
 bool ReadHeader(std::span<const std::uint8_t> file, int& width, int& height, std::string& error) {

@@ -62,12 +62,17 @@ TEST_F(DecodedImageTest, RefusesFilesThatAreNotPicturesItReads) {
 // Found by the picture fuzzer: a Huffman table whose code counts add up to more than 256 made
 // the decoder write past its table.
 TEST_F(DecodedImageTest, RefusesAJpegWithAnOverfullHuffmanTable) {
-    std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/huffman-table-overflow.jpg", std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(file.size(), 656u);
+    // The second starts with a run of FF bytes before its start-of-image marker, which the decoder accepts.
+    for (const char* name : {"huffman-table-overflow.jpg", "huffman-table-overflow-after-fill.jpg"}) {
+        std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/" + name, std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(file.empty()) << name;
+        std::string error;
+        EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(file), error)) << name;
+        EXPECT_NE(error.find("JPEG Huffman tables the decoder cannot hold"), std::string::npos)
+            << name << ": " << error;
+    }
     std::string error;
-    EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(file), error));
-    EXPECT_NE(error.find("JPEG Huffman tables the decoder cannot hold"), std::string::npos) << error;
     const std::string many = "\xff\xd8" + std::string(100, '\0') + [] {
         std::string segments;
         for (int i = 0; i < 65; ++i) segments += std::string("\xff\xc4\x00\x13", 4) + std::string(17, '\0');
