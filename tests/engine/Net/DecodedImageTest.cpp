@@ -82,6 +82,21 @@ TEST_F(DecodedImageTest, RefusesAJpegWithAnOverfullHuffmanTable) {
     EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
 }
 
+// Found by the picture fuzzer: an empty first image-data chunk (the decoder copies nothing into a
+// buffer it has not allocated yet).
+TEST_F(DecodedImageTest, APngWhoseFirstImageChunkIsEmptyIsDecodedOrRefusedCleanly) {
+    std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/empty-first-image-chunk.png", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(file.size(), 98u);
+    std::string error;
+    const auto image = DecodedImage::Decode(TestPictures::Bytes(file), error);
+    if (image) {
+        EXPECT_EQ(image->rgba.size(), std::size_t(image->width) * std::size_t(image->height) * 4);
+    } else {
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 TEST_F(DecodedImageTest, RefusesAPictureOverTheBudgetBeforeDecodingIt) {
     const std::string png = TestPictures::Png(16, 16, TestPictures::RedOverBlue(16, 16));
     std::string error;
