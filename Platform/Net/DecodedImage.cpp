@@ -13,7 +13,9 @@ namespace {
 // derived from the picture's size, so such a file fails instead of exhausting memory.
 thread_local std::size_t decodeAllocationCap = SIZE_MAX;
 
-void* CappedMalloc(std::size_t size) { return size > decodeAllocationCap ? nullptr : std::malloc(size); }
+// Zeroed, so that a Huffman table a file's scan uses but never defines reads as empty rather than
+// as whatever the heap held (the decoder indexes its tables with it).
+void* CappedMalloc(std::size_t size) { return size > decodeAllocationCap ? nullptr : std::calloc(1, size); }
 
 void* CappedRealloc(void* block, std::size_t size) {
     return size > decodeAllocationCap ? nullptr : std::realloc(block, size);

@@ -82,18 +82,21 @@ TEST_F(DecodedImageTest, RefusesAJpegWithAnOverfullHuffmanTable) {
     EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
 }
 
-// Found by the picture fuzzer: an empty first image-data chunk (the decoder copies nothing into a
-// buffer it has not allocated yet).
-TEST_F(DecodedImageTest, APngWhoseFirstImageChunkIsEmptyIsDecodedOrRefusedCleanly) {
-    std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/empty-first-image-chunk.png", std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(file.size(), 98u);
-    std::string error;
-    const auto image = DecodedImage::Decode(TestPictures::Bytes(file), error);
-    if (image) {
-        EXPECT_EQ(image->rgba.size(), std::size_t(image->width) * std::size_t(image->height) * 4);
-    } else {
-        EXPECT_FALSE(error.empty());
+// Found by the picture fuzzer, for the sanitizer runs: a PNG whose first image-data chunk is empty
+// (the decoder copies nothing into a buffer it has not allocated yet), and a JPEG whose scan uses
+// a Huffman table it never defines (the decoder read the table from uninitialised memory).
+TEST_F(DecodedImageTest, PicturesThatOnceMisledTheDecoderAreDecodedOrRefusedCleanly) {
+    for (const char* name : {"empty-first-image-chunk.png", "undefined-huffman-table.jpg"}) {
+        std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/" + name, std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(file.empty()) << name;
+        std::string error;
+        const auto image = DecodedImage::Decode(TestPictures::Bytes(file), error);
+        if (image) {
+            EXPECT_EQ(image->rgba.size(), std::size_t(image->width) * std::size_t(image->height) * 4) << name;
+        } else {
+            EXPECT_FALSE(error.empty()) << name;
+        }
     }
 }
 
