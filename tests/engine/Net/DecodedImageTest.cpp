@@ -83,10 +83,11 @@ TEST_F(DecodedImageTest, RefusesAJpegWithAnOverfullHuffmanTable) {
 }
 
 // Found by the picture fuzzer, for the sanitizer runs: a PNG whose first image-data chunk is empty
-// (the decoder copies nothing into a buffer it has not allocated yet), and a JPEG whose scan uses
-// a Huffman table it never defines (the decoder read the table from uninitialised memory).
+// (the decoder copies nothing into a buffer it has not allocated yet), a JPEG whose scan uses a
+// Huffman table it never defines (the decoder read the table from uninitialised memory), and a
+// JPEG whose data runs the decoder's bit count below zero.
 TEST_F(DecodedImageTest, PicturesThatOnceMisledTheDecoderAreDecodedOrRefusedCleanly) {
-    for (const char* name : {"empty-first-image-chunk.png", "undefined-huffman-table.jpg"}) {
+    for (const char* name : {"empty-first-image-chunk.png", "undefined-huffman-table.jpg", "negative-bit-count.jpg"}) {
         std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/" + name, std::ios::binary);
         const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(file.empty()) << name;
