@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "Core/Log.h"
@@ -15,10 +16,20 @@ std::string DataFolder() {
     return folder;
 }
 
+namespace {
+
+void RemoveDataFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(DataFolder(), error);
+}
+
+}  // namespace
+
 void BootOnce() {
     static const bool booted = [] {
         engine::Debug::SetStandardErrorSink(false);
         std::filesystem::create_directories(DataFolder());
+        std::atexit(RemoveDataFolder);
         engine::EngineOptions options;
         options.assetsDir = HOTEL_FUZZ_ASSETS_DIR;
         options.dataDir = DataFolder();

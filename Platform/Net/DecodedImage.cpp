@@ -13,7 +13,9 @@ namespace {
 // derived from the picture's size, so such a file fails instead of exhausting memory.
 thread_local std::size_t decodeAllocationCap = SIZE_MAX;
 
-void* CappedMalloc(std::size_t size) { return size > decodeAllocationCap ? nullptr : std::malloc(size); }
+// Zeroed, so that a Huffman table a file's scan uses but never defines reads as empty rather than
+// as whatever the heap held (the decoder indexes its tables with it).
+void* CappedMalloc(std::size_t size) { return size > decodeAllocationCap ? nullptr : std::calloc(1, size); }
 
 void* CappedRealloc(void* block, std::size_t size) {
     return size > decodeAllocationCap ? nullptr : std::realloc(block, size);
@@ -86,7 +88,12 @@ bool HuffmanTablesFit(std::span<const std::uint8_t> file) {
     return true;
 }
 
-bool IsJpeg(std::span<const std::uint8_t> file) { return file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8; }
+// The decoder takes any run of FF bytes before the start-of-image D8 as one marker.
+bool IsJpeg(std::span<const std::uint8_t> file) {
+    std::size_t start = 0;
+    while (start < file.size() && file[start] == 0xFF) ++start;
+    return start > 0 && start < file.size() && file[start] == 0xD8;
+}
 
 // Reads only the header: the picture's size, refused when over the budget.
 bool ReadHeader(std::span<const std::uint8_t> file, int& width, int& height, std::string& error) {

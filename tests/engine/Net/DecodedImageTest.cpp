@@ -62,12 +62,17 @@ TEST_F(DecodedImageTest, RefusesFilesThatAreNotPicturesItReads) {
 // Found by the picture fuzzer: a Huffman table whose code counts add up to more than 256 made
 // the decoder write past its table.
 TEST_F(DecodedImageTest, RefusesAJpegWithAnOverfullHuffmanTable) {
-    std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/huffman-table-overflow.jpg", std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(file.size(), 656u);
+    // The second starts with a run of FF bytes before its start-of-image marker, which the decoder accepts.
+    for (const char* name : {"huffman-table-overflow.jpg", "huffman-table-overflow-after-fill.jpg"}) {
+        std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/" + name, std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(file.empty()) << name;
+        std::string error;
+        EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(file), error)) << name;
+        EXPECT_NE(error.find("JPEG Huffman tables the decoder cannot hold"), std::string::npos)
+            << name << ": " << error;
+    }
     std::string error;
-    EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(file), error));
-    EXPECT_NE(error.find("JPEG Huffman tables the decoder cannot hold"), std::string::npos) << error;
     const std::string many = "\xff\xd8" + std::string(100, '\0') + [] {
         std::string segments;
         for (int i = 0; i < 65; ++i) segments += std::string("\xff\xc4\x00\x13", 4) + std::string(17, '\0');
@@ -75,6 +80,25 @@ TEST_F(DecodedImageTest, RefusesAJpegWithAnOverfullHuffmanTable) {
     }();
     EXPECT_FALSE(DecodedImage::Decode(TestPictures::Bytes(many), error));
     EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
+}
+
+// Found by the picture fuzzer, for the sanitizer runs: a PNG whose first image-data chunk is empty
+// (the decoder copies nothing into a buffer it has not allocated yet), a JPEG whose scan uses a
+// Huffman table it never defines (the decoder read the table from uninitialised memory), and a
+// JPEG whose data runs the decoder's bit count below zero.
+TEST_F(DecodedImageTest, PicturesThatOnceMisledTheDecoderAreDecodedOrRefusedCleanly) {
+    for (const char* name : {"empty-first-image-chunk.png", "undefined-huffman-table.jpg", "negative-bit-count.jpg"}) {
+        std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/engine/Assets/Net/" + name, std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(file.empty()) << name;
+        std::string error;
+        const auto image = DecodedImage::Decode(TestPictures::Bytes(file), error);
+        if (image) {
+            EXPECT_EQ(image->rgba.size(), std::size_t(image->width) * std::size_t(image->height) * 4) << name;
+        } else {
+            EXPECT_FALSE(error.empty()) << name;
+        }
+    }
 }
 
 TEST_F(DecodedImageTest, RefusesAPictureOverTheBudgetBeforeDecodingIt) {
