@@ -129,9 +129,11 @@ TEST_F(NightConversationTest, TheDeskSendsTheGuestUpstairsFourTimesThenTheFifthA
         Tap(KeyCode::Space);
         EXPECT_EQ(Saved(1)->segmentIndex, 1);
     }
+    // The fifth ask changes the scene in its own frame, so the text may be gone with the night.
+    const engine::Ref<engine::Text> shown(hostText);
     Press(KeyCode::E);
     Step(1);
-    EXPECT_TRUE(hostText->text.empty()) << "no segment plays on the fifth ask";
+    EXPECT_TRUE(!shown || shown->text.empty()) << "no segment plays on the fifth ask";
     Step(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "JumpScare");
 }

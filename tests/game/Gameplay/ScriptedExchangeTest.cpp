@@ -53,6 +53,7 @@ protected:
 };
 
 TEST_F(CheckInTest, ThePromptFollowsTheGuestInAndOutUntilEIsUsed) {
+    const engine::Ref<GameObject> promptHandle(prompt);
     EXPECT_FALSE(door->activeSelf());
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(prompt->activeSelf());
@@ -65,7 +66,7 @@ TEST_F(CheckInTest, ThePromptFollowsTheGuestInAndOutUntilEIsUsed) {
     PressEUntil([&] { return !PromptAlive(); });
     EXPECT_FALSE(PromptAlive());
     Step();
-    EXPECT_FALSE(engine::Ref<GameObject>(prompt)) << "the prompt object is destroyed";
+    EXPECT_FALSE(promptHandle) << "the prompt object is destroyed";
     Leave();
     Enter();
     EXPECT_EQ(hostText->text, "ask") << "a new visit does not start the exchange again";
