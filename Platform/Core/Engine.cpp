@@ -1,8 +1,8 @@
 #include "Core/Engine.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
@@ -38,12 +38,17 @@ EngineState& State() {
 
 constexpr double kFixedStep = 0.02;
 
-// A system that throws loses that hook for the frame; the others and the frame go on.
+// A system that throws loses that hook for the frame; the others and the frame go on. The
+// system's name is looked up only when it threw.
 template <class F>
 void ForEachSystem(const char* hook, F&& f) {
     for (const auto& system : Systems::all()) {
         System& s = *system;
-        Guard::Run(typeid(s).name(), hook, [&] { f(s); });
+        try {
+            f(s);
+        } catch (...) {
+            Guard::Report(typeid(s).name(), hook, std::current_exception());
+        }
     }
 }
 
@@ -146,9 +151,7 @@ void Engine::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
 }
 
-void Engine::StepSeconds(double seconds) {
-    StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9)));
-}
+void Engine::StepSeconds(double seconds) { StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9))); }
 
 bool Engine::LoadFirstScene() {
     if (SceneManager::sceneCountInBuildSettings() == 0) {

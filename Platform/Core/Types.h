@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Core/Behaviour.h"
 #include "Core/Component.h"
 #include "Core/Json.h"
 #include "Core/SerializeContext.h"
@@ -83,9 +84,8 @@ public:
     TypeBuilder& Property(std::string name, G (T::*get)() const, void (T::*set)(F));
 
     TypeBuilder& Method(std::string name, void (T::*m)()) {
-        d_.methods.push_back({std::move(name), ValueKind::None, [m](void* self, const Value&) {
-                                  (static_cast<T*>(self)->*m)();
-                              }});
+        d_.methods.push_back(
+            {std::move(name), ValueKind::None, [m](void* self, const Value&) { (static_cast<T*>(self)->*m)(); }});
         return *this;
     }
     template <class A>
@@ -101,8 +101,8 @@ public:
     }
     template <class A>
     TypeBuilder& Method(std::string name, void (*f)(A)) {
-        d_.methods.push_back({std::move(name), ValueTraitsOf<A>::kind,
-                              [f](void*, const Value& v) { f(ValueTraitsOf<A>::From(v)); }});
+        d_.methods.push_back(
+            {std::move(name), ValueTraitsOf<A>::kind, [f](void*, const Value& v) { f(ValueTraitsOf<A>::From(v)); }});
         return *this;
     }
 
@@ -111,7 +111,9 @@ private:
 };
 
 template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept Describable = requires(TypeBuilder<T>& b) {
+    T::Describe(b);
+};
 
 template <class T, class Base>
 bool TypeRegistry::Register(const char* name) {
@@ -120,7 +122,11 @@ bool TypeRegistry::Register(const char* name) {
     d->type = typeid(T);
     if constexpr (!std::is_same_v<T, Base>) d->baseType = typeid(Base);
     if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        d->create = [] { return std::unique_ptr<Component>(new T()); };
+        d->create = [] {
+            auto component = std::unique_ptr<Component>(new T());
+            Behaviour::Classify<T>(*component);
+            return component;
+        };
     }
     d->cast = [](Object& o) -> void* { return dynamic_cast<T*>(&o); };
     if constexpr (Describable<T>) {
@@ -134,7 +140,7 @@ bool TypeRegistry::Register(const char* name) {
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers a component type and its description under its own name, from a static initialiser.
-#define ENGINE_REGISTER_TYPE(T, Base) \
+#define ENGINE_REGISTER_TYPE(T, Base)                                                   \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engineTypeRegistered_, __LINE__) = \
         ::engine::TypeRegistry::Register<T, Base>(#T)
 

@@ -29,9 +29,11 @@ public:
 private:
     using Ended = std::pair<std::unique_ptr<HttpTransfer>, CURLcode>;
 
+    void EnsureStarted();
     void CollectEnded();
     void CompleteEnded();
 
+    bool started_ = false;
     CURLM* multi_ = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<HttpTransfer>> running_;
     // Transfers that ended and wait for a frame later than the one that started them.
