@@ -24,12 +24,15 @@ void AnimationSystem::OnAfterRoutines() {
 template <class T>
 void AnimationSystem::Run(std::vector<Ref<T>>& list, const char* callback) {
     const float deltaTime = Time::deltaTime();
-    const std::vector<Ref<T>> snapshot = list;
+    // Kept between frames so a frame allocates nothing; what an evaluation adds waits a frame.
+    static std::vector<Ref<T>> snapshot;
+    snapshot.assign(list.begin(), list.end());
     for (const Ref<T>& ref : snapshot) {
         T* item = ref.TryGet();
         if (!item || !item->isActiveAndEnabled()) continue;
         Guard::Run(item->gameObject().name, callback, [&] { item->Evaluate(deltaTime); });
     }
+    snapshot.clear();
     std::erase_if(list, [](const Ref<T>& ref) { return !ref; });
 }
 

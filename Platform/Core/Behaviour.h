@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Core/Component.h"
 #include "Core/Routine.h"
@@ -57,13 +59,42 @@ public:
 
     static void Describe(TypeBuilder<Behaviour>& t);
 
+    // The per-frame callbacks a type overrides; the world visits a behaviour only for those.
+    enum Callback : uint8_t { kUpdate = 1, kLateUpdate = 2, kGUI = 4, kAllCallbacks = 7 };
+    // Called where a component of type T is made: a behaviour whose type keeps a callback's empty
+    // default is never visited for it.
+    template <class T>
+    static void Classify(Component& component);
+
 private:
     friend class World;
+    template <class T>
+    static constexpr uint8_t Overridden();
+
+    uint8_t callbacks_ = kAllCallbacks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;
     bool started_ = false;
-    size_t registryIndex_ = size_t(-1);
+    // Where the behaviour sits in each of the world's per-callback lists; -1 when not in one.
+    size_t listIndex_[3] = {size_t(-1), size_t(-1), size_t(-1)};
 };
+
+// A member named through a derived type that does not override it keeps the base's type; an
+// override that is not accessible from here counts as one.
+template <class T>
+constexpr uint8_t Behaviour::Overridden() {
+    uint8_t mask = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; }) mask |= kUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; })
+        mask |= kLateUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>; }) mask |= kGUI;
+    return mask;
+}
+
+template <class T>
+void Behaviour::Classify(Component& component) {
+    if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour&>(component).callbacks_ = Overridden<T>();
+}
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Behaviour.h"
 #include "Core/Component.h"
 #include "Core/Ref.h"
 #include "Core/Transform.h"
@@ -37,6 +38,7 @@ public:
     T* AddComponent() {
         auto component = std::make_unique<T>();
         T* raw = component.get();
+        Behaviour::Classify<T>(*raw);
         Attach(std::move(component));
         return raw;
     }

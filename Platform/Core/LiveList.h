@@ -18,12 +18,17 @@ public:
     }
     std::vector<T*> Get() const {
         std::vector<T*> out;
+        Get(out);
+        return out;
+    }
+    // Into a buffer the caller keeps, so that reading them every frame allocates nothing.
+    void Get(std::vector<T*>& out) const {
+        out.clear();
         for (const Ref<T>& r : items_) {
             if (T* t = r.TryGet()) out.push_back(t);
         }
         std::sort(out.begin(), out.end(),
                   [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-        return out;
     }
 
 private:

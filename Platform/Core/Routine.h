@@ -5,10 +5,13 @@
 #include <functional>
 #include <memory>
 
+#include "Core/RoutineFrames.h"
+#include "Core/RoutineState.h"
+#include "Time/Time.h"
+
 namespace engine {
 
 class AsyncOperation;
-struct RoutineState;
 
 // A resumable routine: a C++20 coroutine returning Routine. Started with
 // Behaviour::StartCoroutine, whose call runs the first segment; it may await NextFrame(),
@@ -46,6 +49,9 @@ struct Routine::promise_type {
     RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
 
+    static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) { RoutineFrames::Free(frame, size); }
+
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
@@ -58,37 +64,39 @@ struct Routine::promise_type {
     void unhandled_exception() noexcept;
 };
 
-// Which clock or condition a suspended routine waits on.
-enum class WaitKind { None, NextFrame, ScaledTime, RealTime, Until, EndOfFrame };
-
-struct WaitRequest {
-    WaitKind kind = WaitKind::None;
-    double seconds = 0.0;
-    std::function<bool()> condition;
-};
-
-void SuspendRoutine(RoutineState& state, std::coroutine_handle<> current, WaitRequest request);
+void SuspendRoutineAtEndOfFrame(RoutineState& state, std::coroutine_handle<> current);
+void SuspendRoutineUntil(RoutineState& state, std::coroutine_handle<> current, std::function<bool()> condition);
 
 // Every wait is for at least the next frame, except EndOfFrame, which resumes after this frame's rendering.
 struct WaitAwaiter {
-    WaitRequest request;
+    WaitKind kind;
+    double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { SuspendRoutine(*h.promise().state, h, std::move(request)); }
+    void await_suspend(Routine::Handle h) {
+        RoutineState& state = *h.promise().state;
+        if (kind == WaitKind::EndOfFrame) {
+            SuspendRoutineAtEndOfFrame(state, h);
+            return;
+        }
+        state.current = h;
+        state.waitFrame = Time::frameCount();
+        state.wait = kind;
+        if (kind == WaitKind::ScaledTime) state.waitUntil = Time::timeAsDouble() + seconds;
+        if (kind == WaitKind::RealTime) state.waitUntil = Time::realtimeAsDouble() + seconds;
+    }
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0.0, {}}}; }
-inline WaitAwaiter Seconds(double s) { return {{WaitKind::ScaledTime, s, {}}}; }
-inline WaitAwaiter RealSeconds(double s) { return {{WaitKind::RealTime, s, {}}}; }
-inline WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0.0, {}}}; }
+inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0}; }
+inline WaitAwaiter Seconds(double s) { return {WaitKind::ScaledTime, s}; }
+inline WaitAwaiter RealSeconds(double s) { return {WaitKind::RealTime, s}; }
+inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.0}; }
 
 // Goes on at once when the condition already holds, else checks it once a frame.
 struct UntilAwaiter {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) {
-        SuspendRoutine(*h.promise().state, h, {WaitKind::Until, 0.0, std::move(condition)});
-    }
+    void await_suspend(Routine::Handle h) { SuspendRoutineUntil(*h.promise().state, h, std::move(condition)); }
     void await_resume() const noexcept {}
 };
 inline UntilAwaiter Until(std::function<bool()> condition) { return {std::move(condition)}; }

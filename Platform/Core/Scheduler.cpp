@@ -14,83 +14,93 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }
 
-void SuspendRoutine(RoutineState& state, std::coroutine_handle<> current, WaitRequest request) {
-    Scheduler::Suspend(state, current, std::move(request));
+void SuspendRoutineAtEndOfFrame(RoutineState& state, std::coroutine_handle<> current) {
+    Scheduler::SuspendAtEndOfFrame(state, current);
+}
+
+void SuspendRoutineUntil(RoutineState& state, std::coroutine_handle<> current, std::function<bool()> condition) {
+    Scheduler::SuspendUntil(state, current, std::move(condition));
 }
 
 Scheduler::~Scheduler() {
-    for (auto& r : routines_) {
-        if (r->top) r->top.destroy();
+    for (RoutineState* r : routines_) {
+        if (r->details->top) r->details->top.destroy();
     }
 }
 
-void Scheduler::Suspend(RoutineState& state, std::coroutine_handle<> current, WaitRequest request) {
+void Scheduler::SuspendAtEndOfFrame(RoutineState& state, std::coroutine_handle<> current) {
     state.current = current;
     state.waitFrame = Time::frameCount();
-    if (request.kind == WaitKind::ScaledTime) state.waitUntil = Time::timeAsDouble() + request.seconds;
-    if (request.kind == WaitKind::RealTime) state.waitUntil = Time::realtimeAsDouble() + request.seconds;
-    state.wait = std::move(request);
+    state.wait = WaitKind::EndOfFrame;
+    state.details->scheduler->endOfFrame_.push_back(&state);
+}
+
+void Scheduler::SuspendUntil(RoutineState& state, std::coroutine_handle<> current, std::function<bool()> condition) {
+    state.current = current;
+    state.waitFrame = Time::frameCount();
+    state.wait = WaitKind::Until;
+    state.details->condition = std::move(condition);
 }
 
 void Scheduler::ReportFailure(RoutineState& state, std::exception_ptr error) {
     state.failed = true;
     state.done = true;
-    Guard::Report(state.ownerName, "a routine", error);
+    Guard::Report(state.details->ownerName, "a routine", error);
 }
 
 RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine) {
     if (!routine.valid()) return {};
-    auto state = std::make_unique<RoutineState>();
-    state->id = ++nextId_;
+    RoutineState* state = nullptr;
+    if (free_.empty()) {
+        state = &pool_.emplace_back();
+        state->details = std::make_unique<RoutineState::Details>();
+    } else {
+        state = free_.back();
+        free_.pop_back();
+    }
+    RoutineState::Details& details = *state->details;
+    details.id = ++nextId_;
+    details.scheduler = this;
+    details.ownerName = owner.gameObject().name;
     state->owner = &owner;
-    state->ownerName = owner.gameObject().name;
-    state->top = routine.Release();
-    state->top.promise().state = state.get();
-    state->current = state->top;
-    RoutineState& s = *state;
-    routines_.push_back(std::move(state));
-    Resume(s);
-    return {s.id};
+    Routine::Handle top = routine.Release();
+    top.promise().state = state;
+    details.top = top;
+    state->current = top;
+    routines_.push_back(state);
+    Resume(*state);
+    return {details.id};
 }
 
 void Scheduler::Resume(RoutineState& state) {
-    state.wait = {};
+    // Whatever the condition holds (an operation, say) is let go of before the routine goes on.
+    if (state.wait == WaitKind::Until) state.details->condition = nullptr;
+    state.wait = WaitKind::None;
     // The promise reports its own exceptions; this guard only sees ones thrown past it.
-    Guard::Run(state.ownerName, "a routine", [&] { state.current.resume(); });
+    try {
+        state.current.resume();
+    } catch (...) {
+        Guard::Report(state.details->ownerName, "a routine", std::current_exception());
+    }
     if (state.done) finishedSome_ = true;
 }
 
 void Scheduler::Stop(uint64_t id) {
-    for (auto& r : routines_) {
-        if (r->id == id) r->stopped = finishedSome_ = true;
+    for (RoutineState* r : routines_) {
+        if (r->details->id == id) r->stopped = finishedSome_ = true;
     }
 }
 
 void Scheduler::StopAll(const Behaviour& owner) {
-    for (auto& r : routines_) {
+    for (RoutineState* r : routines_) {
         if (r->owner == &owner) r->stopped = finishedSome_ = true;
     }
 }
 
-bool Scheduler::Ready(const RoutineState& s) const {
-    if (Time::frameCount() <= s.waitFrame) return false;
-    switch (s.wait.kind) {
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::ScaledTime:
-            return Time::timeAsDouble() + kTimeEpsilon >= s.waitUntil;
-        case WaitKind::RealTime:
-            return Time::realtimeAsDouble() + kTimeEpsilon >= s.waitUntil;
-        case WaitKind::Until:
-            return s.wait.condition && s.wait.condition();
-        case WaitKind::EndOfFrame:
-        case WaitKind::None:
-            return false;
-    }
-    return false;
-}
-
 void Scheduler::RunWaits() {
+    const uint64_t frame = Time::frameCount();
+    const double now = Time::timeAsDouble() + kTimeEpsilon;
+    const double realNow = Time::realtimeAsDouble() + kTimeEpsilon;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& s = *routines_[i];
@@ -99,39 +109,73 @@ void Scheduler::RunWaits() {
             s.stopped = finishedSome_ = true;
             continue;
         }
+        if (frame <= s.waitFrame) continue;
         bool ready = false;
-        Guard::Run(s.ownerName, "a routine's wait condition", [&] { ready = Ready(s); });
+        switch (s.wait) {
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::ScaledTime:
+                ready = now >= s.waitUntil;
+                break;
+            case WaitKind::RealTime:
+                ready = realNow >= s.waitUntil;
+                break;
+            case WaitKind::Until:
+                Guard::Run(s.details->ownerName, "a routine's wait condition",
+                           [&] { ready = s.details->condition && s.details->condition(); });
+                break;
+            case WaitKind::EndOfFrame:
+            case WaitKind::None:
+                break;
+        }
         if (ready) Resume(s);
     }
     RunDelayedCalls();
     Sweep();
 }
 
+// Resumes in start order, as a pass over every routine would; what waits for the end of the
+// frame during this pass goes on at the end of the next one.
 void Scheduler::RunEndOfFrame() {
-    const size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineState& s = *routines_[i];
-        if (s.done || s.stopped || s.wait.kind != WaitKind::EndOfFrame) continue;
-        if (!s.owner) {
-            s.stopped = finishedSome_ = true;
+    endOfFrameDue_.swap(endOfFrame_);
+    std::sort(endOfFrameDue_.begin(), endOfFrameDue_.end(),
+              [](const RoutineState* a, const RoutineState* b) { return a->details->id < b->details->id; });
+    for (RoutineState* s : endOfFrameDue_) {
+        if (s->done || s->stopped || s->wait != WaitKind::EndOfFrame) continue;
+        if (!s->owner) {
+            s->stopped = finishedSome_ = true;
             continue;
         }
-        Resume(s);
+        Resume(*s);
     }
+    endOfFrameDue_.clear();
     Sweep();
 }
 
 void Scheduler::Sweep() {
     if (!finishedSome_) return;
     finishedSome_ = false;
-    auto finished = [](const std::unique_ptr<RoutineState>& r) { return r->done || r->stopped; };
-    for (auto& r : routines_) {
-        if (finished(r) && r->top) {
-            r->top.destroy();
-            r->top = {};
-        }
+    auto finished = [](const RoutineState* r) { return r->done || r->stopped; };
+    std::erase_if(endOfFrame_, finished);
+    swept_.clear();
+    std::erase_if(routines_, [&](RoutineState* r) {
+        if (!finished(r)) return false;
+        swept_.push_back(r);
+        return true;
+    });
+    for (RoutineState* r : swept_) {
+        RoutineState::Details& details = *r->details;
+        if (details.top) details.top.destroy();
+        details.top = {};
+        details.condition = nullptr;
+        r->current = {};
+        r->owner = nullptr;
+        r->wait = WaitKind::None;
+        r->done = r->failed = r->stopped = false;
+        free_.push_back(r);
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), finished), routines_.end());
+    swept_.clear();
 }
 
 void Scheduler::Invoke(Behaviour& owner, std::string_view method, double delay) {

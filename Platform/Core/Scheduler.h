@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,25 +11,12 @@
 
 #include "Core/Ref.h"
 #include "Core/Routine.h"
+#include "Core/RoutineState.h"
 
 namespace engine {
 
 class Behaviour;
 struct MethodDescription;
-
-struct RoutineState {
-    uint64_t id = 0;
-    Ref<Behaviour> owner;
-    std::string ownerName;
-    Routine::Handle top;
-    std::coroutine_handle<> current;
-    WaitRequest wait;
-    double waitUntil = 0.0;
-    uint64_t waitFrame = 0;
-    bool done = false;
-    bool failed = false;
-    bool stopped = false;
-};
 
 // Runs routines and delayed calls. Every wait resumes at the earliest in the next frame, and a
 // pass walks a snapshot: what is started during a pass is looked at from the next pass on.
@@ -49,7 +38,8 @@ public:
 
     size_t routineCount() const { return routines_.size(); }
 
-    static void Suspend(RoutineState& state, std::coroutine_handle<> current, WaitRequest request);
+    static void SuspendAtEndOfFrame(RoutineState& state, std::coroutine_handle<> current);
+    static void SuspendUntil(RoutineState& state, std::coroutine_handle<> current, std::function<bool()> condition);
     static void ReportFailure(RoutineState& state, std::exception_ptr error);
 
 private:
@@ -61,12 +51,18 @@ private:
         bool cancelled = false;
     };
 
-    bool Ready(const RoutineState& state) const;
     void Resume(RoutineState& state);
     void RunDelayedCalls();
     void Sweep();
 
-    std::vector<std::unique_ptr<RoutineState>> routines_;
+    // Every live routine in start order; their states live in the pool, reused once swept.
+    std::vector<RoutineState*> routines_;
+    std::deque<RoutineState> pool_;
+    std::vector<RoutineState*> free_;
+    std::vector<RoutineState*> swept_;
+    // Only the routines waiting for the end of the frame, so that pass touches nothing else.
+    std::vector<RoutineState*> endOfFrame_;
+    std::vector<RoutineState*> endOfFrameDue_;
     std::vector<DelayedCall> delayed_;
     uint64_t nextId_ = 0;
     bool finishedSome_ = false;

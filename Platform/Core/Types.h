@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Core/Behaviour.h"
 #include "Core/Component.h"
 #include "Core/Json.h"
 #include "Core/SerializeContext.h"
@@ -121,7 +122,11 @@ bool TypeRegistry::Register(const char* name) {
     d->type = typeid(T);
     if constexpr (!std::is_same_v<T, Base>) d->baseType = typeid(Base);
     if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        d->create = [] { return std::unique_ptr<Component>(new T()); };
+        d->create = [] {
+            auto component = std::unique_ptr<Component>(new T());
+            Behaviour::Classify<T>(*component);
+            return component;
+        };
     }
     d->cast = [](Object& o) -> void* { return dynamic_cast<T*>(&o); };
     if constexpr (Describable<T>) {

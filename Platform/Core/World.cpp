@@ -72,10 +72,30 @@ void World::Admit(GameObject& object) {
     object.inWorld_ = true;
     objects_.push_back(&object);
     for (const auto& c : object.components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            b->registryIndex_ = behaviours_.size();
-            behaviours_.push_back(b);
-        }
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Enlist(*b);
+    }
+}
+
+void World::Enlist(Behaviour& b) {
+    for (int k = 0; k < kLists; ++k) {
+        if (!(b.callbacks_ & (1 << k))) continue;
+        b.listIndex_[k] = lists_[k].items.size();
+        lists_[k].items.push_back({&b, b.GetInstanceID(), b.slot(), b.live_ && b.started_});
+    }
+}
+
+void World::UpdateRunnable(Behaviour& b) {
+    for (int k = 0; k < kLists; ++k) {
+        if (b.listIndex_[k] != size_t(-1)) lists_[k].items[b.listIndex_[k]].runnable = b.live_ && b.started_;
+    }
+}
+
+void World::Delist(Behaviour& b) {
+    for (int k = 0; k < kLists; ++k) {
+        if (b.listIndex_[k] == size_t(-1)) continue;
+        lists_[k].items[b.listIndex_[k]] = CallbackEntry{};
+        b.listIndex_[k] = size_t(-1);
+        ++lists_[k].holes;
     }
 }
 
@@ -113,8 +133,7 @@ void World::DiscardBatch() {
 void World::OnComponentAdded(GameObject& object, Component& component) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b || !object.inWorld_) return;
-    b->registryIndex_ = behaviours_.size();
-    behaviours_.push_back(b);
+    Enlist(*b);
     Refresh(*b);
 }
 
@@ -163,6 +182,7 @@ void World::Refresh(Behaviour& b) {
 void World::SetLive(Behaviour& b, bool live) {
     if (b.live_ == live) return;
     b.live_ = live;
+    UpdateRunnable(b);
     if (live) {
         if (!b.started_) pendingStarts_.push_back(&b);
         Call(b, "OnEnable", [&] { b.OnEnable(); });
@@ -178,32 +198,39 @@ void World::RunStarts() {
         Behaviour* b = ref.TryGet();
         if (!b || b->started_ || !b->live_) continue;
         b->started_ = true;
+        UpdateRunnable(*b);
         Call(*b, "Start", [&] { b->Start(); });
     }
 }
 
-void World::RunUpdates() {
-    const size_t count = behaviours_.size();
+// A callback may create behaviours, which can move the list: entries are read by index.
+template <class F>
+void World::Dispatch(int list, const char* callback, F&& call) {
+    std::vector<CallbackEntry>& items = lists_[list].items;
+    const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->live_ && b->started_) Call(*b, "Update", [&] { b->Update(); });
+        if (!items[i].runnable) continue;
+        const CallbackEntry entry = items[i];
+        try {
+            call(*entry.behaviour);
+        } catch (...) {
+            const bool alive = ObjectTable::IsAlive(entry.slot, entry.id);
+            const std::string name = alive ? entry.behaviour->gameObject().name : std::string("destroyed object");
+            Guard::Report(name, callback, std::current_exception());
+        }
     }
+}
+
+void World::RunUpdates() {
+    Dispatch(0, "Update", [](Behaviour& b) { b.Update(); });
 }
 
 void World::RunLateUpdates() {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->live_ && b->started_) Call(*b, "LateUpdate", [&] { b->LateUpdate(); });
-    }
+    Dispatch(1, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void World::RunGUI() {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->live_ && b->started_) Call(*b, "OnGUI", [&] { b->OnGUI(); });
-    }
+    Dispatch(2, "OnGUI", [](Behaviour& b) { b.OnGUI(); });
 }
 
 void World::Destroy(Object& object, float delay) {
@@ -279,11 +306,7 @@ void World::DestroyObjectTree(GameObject& root) {
 
 void World::Forget(GameObject& go) {
     for (const auto& c : go.components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b || b->registryIndex_ == size_t(-1)) continue;
-        behaviours_[b->registryIndex_] = nullptr;
-        b->registryIndex_ = size_t(-1);
-        ++holes_;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Delist(*b);
     }
 }
 
@@ -299,19 +322,19 @@ void World::DestroyComponent(Component& component) {
         SetLive(*b, false);
         if (ref && b->awoken_) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
         if (!ref) return;
-        if (b->registryIndex_ != size_t(-1)) {
-            behaviours_[b->registryIndex_] = nullptr;
-            ++holes_;
-        }
+        Delist(*b);
     }
     std::erase_if(go.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
 void World::Compact() {
-    if (holes_ < 32 || holes_ * 2 < behaviours_.size()) return;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
-    holes_ = 0;
+    for (int k = 0; k < kLists; ++k) {
+        CallbackList& list = lists_[k];
+        if (list.holes < 32 || list.holes * 2 < list.items.size()) continue;
+        std::erase_if(list.items, [](const CallbackEntry& e) { return !e.behaviour; });
+        for (size_t i = 0; i < list.items.size(); ++i) list.items[i].behaviour->listIndex_[k] = i;
+        list.holes = 0;
+    }
 }
 
 void World::DestroyAll() {

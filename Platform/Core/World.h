@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,6 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
     const std::vector<GameObject*>& objects() const { return objects_; }
-    size_t behaviourCount() const { return behaviours_.size(); }
 
 private:
     friend class WorldBatch;
@@ -62,7 +62,28 @@ private:
     void CommitBatch();
     // Deletes what the batch created, silently.
     void DiscardBatch();
+    // The behaviours that override one per-frame callback, in creation order; destroyed ones
+    // leave a hole until the next compaction. Each entry carries what a pass reads before it
+    // calls, so a pass touches a behaviour only to call it.
+    struct CallbackEntry {
+        Behaviour* behaviour = nullptr;
+        uint64_t id = 0;
+        uint32_t slot = 0;
+        // Live and started: what a behaviour must be to be called.
+        bool runnable = false;
+    };
+    struct CallbackList {
+        std::vector<CallbackEntry> items;
+        size_t holes = 0;
+    };
+    static constexpr int kLists = 3;
+
     void Admit(GameObject& object);
+    void Enlist(Behaviour& behaviour);
+    void Delist(Behaviour& behaviour);
+    void UpdateRunnable(Behaviour& behaviour);
+    template <class F>
+    void Dispatch(int list, const char* callback, F&& call);
     void RefreshSubtree(GameObject& root);
     void Refresh(Behaviour& behaviour);
     void SetLive(Behaviour& behaviour, bool live);
@@ -73,14 +94,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> objects_;
-    std::vector<Behaviour*> behaviours_;
+    CallbackList lists_[kLists];
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<GameObject*> batch_;
     std::vector<PendingDestroy> destroyQueue_;
     Scheduler scheduler_;
     int batchDepth_ = 0;
     int creationScene_ = 0;
-    size_t holes_ = 0;
 };
 
 }  // namespace engine

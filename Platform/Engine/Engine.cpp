@@ -38,12 +38,17 @@ EngineState& State() {
     return state;
 }
 
-// A system that throws loses that hook for the frame; the others and the frame go on.
+// A system that throws loses that hook for the frame; the others and the frame go on. The
+// system's name is looked up only when it threw.
 template <class F>
 void ForEachSystem(const char* hook, F&& f) {
     for (const auto& system : Systems::all()) {
         System& s = *system;
-        Guard::Run(typeid(s).name(), hook, [&] { f(s); });
+        try {
+            f(s);
+        } catch (...) {
+            Guard::Report(typeid(s).name(), hook, std::current_exception());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Navigation/NavMeshGeometry.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -21,6 +22,18 @@ void NavMeshGeometry::Add(const WorldShape& shape) {
     const Vector3 third = glm::cross(axis, side);
     AddBox(shape.center, glm::mat3(side, axis, third),
            Vector3(shape.radius, length * 0.5f + shape.radius, shape.radius));
+}
+
+uint64_t NavMeshGeometry::Hash() const {
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&](uint32_t word) { hash = (hash ^ word) * 1099511628211ull; };
+    for (float v : vertices_) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(bits);
+    }
+    for (int t : triangles_) mix(uint32_t(t));
+    return hash;
 }
 
 void NavMeshGeometry::AddBox(const Vector3& centre, const glm::mat3& axes, const Vector3& extents) {

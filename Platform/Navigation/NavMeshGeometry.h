@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Core/Math.h"
@@ -17,6 +18,9 @@ public:
     const std::vector<float>& vertices() const { return vertices_; }
     const std::vector<int>& triangles() const { return triangles_; }
     bool empty() const { return triangles_.empty(); }
+    // Of the exact bits of every vertex and index, for finding equal geometry quickly.
+    uint64_t Hash() const;
+    bool operator==(const NavMeshGeometry& other) const = default;
 
 private:
     void AddBox(const Vector3& centre, const glm::mat3& axes, const Vector3& extents);

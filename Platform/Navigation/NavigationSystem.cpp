@@ -43,20 +43,31 @@ NavigationSystem* NavigationSystem::Current() { return current; }
 void NavigationSystem::Build(Scene scene) {
     ++generation_;
     mesh_.reset();
+    pending_.reset();
     PhysicsWorld* physics = PhysicsWorld::Current();
     if (!physics) return;
     physics->Sync();
-    NavMeshGeometry geometry;
+    pending_ = std::make_unique<NavMeshGeometry>();
     physics->ForEach([&](Collider& collider, const WorldShape& shape) {
-        if (IsScenery(collider, scene.handle())) geometry.Add(shape);
+        if (IsScenery(collider, scene.handle())) pending_->Add(shape);
         return true;
     });
-    mesh_ = NavMesh::Build(geometry, NavMesh::Settings{});
-    const bool hasAgents =
-        std::any_of(agents_.begin(), agents_.end(), [](const Ref<NavMeshAgent>& a) { return bool(a); });
-    if (!mesh_ && hasAgents) {
+    if (!HasAgents()) return;
+    if (!mesh()) {
         Debug::LogWarning("Scene '" + scene.name() + "' has nothing walkable: no navigation mesh, its agents stay put");
     }
+}
+
+const NavMesh* NavigationSystem::mesh() {
+    if (pending_) {
+        mesh_ = cache_.Get(*pending_);
+        pending_.reset();
+    }
+    return mesh_.get();
+}
+
+bool NavigationSystem::HasAgents() const {
+    return std::any_of(agents_.begin(), agents_.end(), [](const Ref<NavMeshAgent>& a) { return bool(a); });
 }
 
 void NavigationSystem::Add(NavMeshAgent& agent) {
@@ -70,11 +81,12 @@ void NavigationSystem::Remove(NavMeshAgent& agent) {
 }
 
 void NavigationSystem::OnAfterRoutines() {
+    if (agents_.empty()) return;
     const float dt = Time::deltaTime();
     const std::vector<Ref<NavMeshAgent>> agents = agents_;
     for (const Ref<NavMeshAgent>& ref : agents) {
         NavMeshAgent* agent = ref.TryGet();
-        if (agent && agent->isActiveAndEnabled()) agent->Advance(mesh_.get(), generation_, dt);
+        if (agent && agent->isActiveAndEnabled()) agent->Advance(mesh(), generation_, dt);
     }
 }
 

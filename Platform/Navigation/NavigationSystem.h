@@ -8,15 +8,18 @@
 #include "Core/Ref.h"
 #include "Core/System.h"
 #include "Navigation/NavMesh.h"
+#include "Navigation/NavMeshCache.h"
+#include "Navigation/NavMeshGeometry.h"
 #include "Scenes/Scene.h"
 
 namespace engine {
 
 class NavMeshAgent;
 
-// Builds the navigation mesh of each scene that loads from that scene's solid scenery (colliders
-// that are not triggers, not character movers and not part of a rigidbody or an agent), and
-// moves every enabled agent once a frame after routines.
+// Gives each scene that loads the navigation mesh of that scene's solid scenery as it stood at
+// the load (colliders that are not triggers, not character movers and not part of a rigidbody or
+// an agent), and moves every enabled agent once a frame after routines. The mesh is built only
+// once an agent needs it, and only once per distinct scenery.
 class NavigationSystem : public System {
 public:
     NavigationSystem();
@@ -26,10 +29,11 @@ public:
 
     static NavigationSystem* Current();
 
-    // Replaces the mesh with one built from the scene as it stands now.
+    // Replaces the mesh with the one of the scene's scenery as it stands now.
     void Build(Scene scene);
     // Nothing when the last build found nothing walkable.
-    const NavMesh* mesh() const { return mesh_.get(); }
+    const NavMesh* mesh();
+    const NavMeshCache& cache() const { return cache_; }
     // Changes with every build, so agents know to find their place again.
     uint64_t generation() const { return generation_; }
 
@@ -39,7 +43,12 @@ public:
     void OnAfterRoutines() override;
 
 private:
-    std::unique_ptr<NavMesh> mesh_;
+    bool HasAgents() const;
+
+    std::shared_ptr<const NavMesh> mesh_;
+    // The scenery of the last load while its mesh is not needed yet.
+    std::unique_ptr<NavMeshGeometry> pending_;
+    NavMeshCache cache_;
     uint64_t generation_ = 0;
     std::vector<Ref<NavMeshAgent>> agents_;
     ListenerToken sceneLoaded_;

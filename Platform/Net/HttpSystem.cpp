@@ -18,7 +18,13 @@ bool GlobalInit() {
 
 ENGINE_REGISTER_SYSTEM(HttpSystem, SystemOrder::Http);
 
-HttpSystem::HttpSystem() {
+HttpSystem::HttpSystem() = default;
+
+// TLS and the transfer handle are set up with the first request, so a run that downloads
+// nothing never pays for them.
+void HttpSystem::EnsureStarted() {
+    if (started_) return;
+    started_ = true;
     if (!GlobalInit()) {
         Debug::LogError("HTTP: libcurl could not be initialised; every request will fail");
         return;
@@ -35,6 +41,7 @@ HttpSystem::~HttpSystem() {
 }
 
 void HttpSystem::Start(std::shared_ptr<HttpRequest> request) {
+    EnsureStarted();
     auto transfer = std::make_unique<HttpTransfer>(std::move(request));
     CURLcode setup = multi_ ? transfer->setupResult() : CURLE_FAILED_INIT;
     if (setup == CURLE_OK && curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK) setup = CURLE_FAILED_INIT;

@@ -40,11 +40,13 @@ private:
         std::future<void> done;
     };
 
+    void EnsureStarted();
     void CollectEnded();
     void CompleteEnded();
     void StartProcessing(std::shared_ptr<HttpRequest> request);
     void CompleteProcessed();
 
+    bool started_ = false;
     CURLM* multi_ = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<HttpTransfer>> running_;
     // Transfers that ended and wait for a frame later than the one that started them.

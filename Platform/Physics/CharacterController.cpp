@@ -27,7 +27,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
     world->Sync();
     const WorldShape capsule = worldShape();
-    SlideSolver solver(*world, *this, capsule, skinWidth_, slopeLimit_);
+    SlideSolver solver(*world, *this, capsule, skinWidth_, slopeLimit_, obstacles_);
     const Vector3 start = capsule.center;
     Vector3 end = start;
     CollisionFlags flags = CollisionFlags::None;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Physics/Collider.h"
+#include "Physics/WorldShape.h"
 
 namespace engine {
 
@@ -61,6 +63,7 @@ private:
     Vector3 velocity_{0.0f};
     Vector3 frameMotion_{0.0f};
     uint64_t motionFrame_ = UINT64_MAX;
+    std::vector<WorldShape> obstacles_;
 };
 
 }  // namespace engine

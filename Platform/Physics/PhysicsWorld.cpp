@@ -72,7 +72,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     std::erase_if(pairs_, [&](const Pair& pair) {
         if (pair.firstSlot != slot && pair.secondSlot != slot) return false;
         ended.push_back(pair);
-        pairKeys_.erase(pair.key);
+        std::erase(pairKeys_, pair.key);
         return true;
     });
     for (const Pair& pair : ended) {
@@ -174,40 +174,41 @@ void PhysicsWorld::FindContactsOf(int slot, std::vector<Pair>& out) {
     });
 }
 
-std::vector<PhysicsWorld::Pair> PhysicsWorld::FindContacts() {
-    std::vector<Pair> found;
-    const std::vector<int> movers = movers_;
-    for (int slot : movers) FindContactsOf(slot, found);
-    return found;
+// Finding contacts calls no game code, so the movers cannot change while it runs.
+void PhysicsWorld::FindContacts(std::vector<Pair>& found) {
+    found.clear();
+    for (int slot : movers_) FindContactsOf(slot, found);
 }
 
+// The step's lists are members reused from step to step; a callback that steps physics again
+// from inside one is not something the runtime does.
 void PhysicsWorld::OnFixedStep(float) {
     Sync();
-    std::vector<Pair> found = FindContacts();
-    std::unordered_set<uint64_t> foundKeys;
-    std::vector<Pair> entered;
-    std::vector<Pair> stayed;
-    for (const Pair& pair : found) {
-        foundKeys.insert(pair.key);
-        (pairKeys_.count(pair.key) ? stayed : entered).push_back(pair);
-    }
-    std::vector<Pair> exited;
+    FindContacts(found_);
+    entered_.clear();
+    stayed_.clear();
+    exited_.clear();
+    for (const Pair& pair : found_) (Touching(pair.key) ? stayed_ : entered_).push_back(pair);
     for (const Pair& pair : pairs_) {
-        if (!foundKeys.count(pair.key)) exited.push_back(pair);
+        const bool kept = std::any_of(found_.begin(), found_.end(), [&](const Pair& f) { return f.key == pair.key; });
+        if (!kept) exited_.push_back(pair);
     }
-    pairs_ = std::move(found);
-    pairKeys_ = std::move(foundKeys);
-    for (const Pair& pair : exited) TellBoth(pair, Contact::Exit);
-    for (const Pair& pair : entered) TellBoth(pair, Contact::Enter);
-    for (const Pair& pair : stayed) TellBoth(pair, Contact::Stay);
+    pairs_.swap(found_);
+    pairKeys_.clear();
+    for (const Pair& pair : pairs_) pairKeys_.push_back(pair.key);
+    std::sort(pairKeys_.begin(), pairKeys_.end());
+    for (const Pair& pair : exited_) TellBoth(pair, Contact::Exit);
+    for (const Pair& pair : entered_) TellBoth(pair, Contact::Enter);
+    for (const Pair& pair : stayed_) TellBoth(pair, Contact::Stay);
 }
 
 bool PhysicsWorld::StillTouching(const Pair& pair) const {
     const Collider* first = pair.first.TryGet();
     const Collider* second = pair.second.TryGet();
-    return first && second && first->slot_ == pair.firstSlot && second->slot_ == pair.secondSlot &&
-           pairKeys_.count(pair.key);
+    return first && second && first->slot_ == pair.firstSlot && second->slot_ == pair.secondSlot && Touching(pair.key);
 }
+
+bool PhysicsWorld::Touching(uint64_t key) const { return std::binary_search(pairKeys_.begin(), pairKeys_.end(), key); }
 
 // Each side hears it unless a callback before it ended the contact (which sent the exit).
 void PhysicsWorld::TellBoth(const Pair& pair, Contact contact) {
@@ -225,19 +226,31 @@ void PhysicsWorld::TellBoth(const Pair& pair, Contact contact) {
 void PhysicsWorld::Tell(Collider& self, Collider& other, Contact contact) {
     const GameObject& object = self.gameObject();
     if (!object.activeInHierarchy()) return;
-    const std::string name = object.name;
-    std::vector<Ref<Behaviour>> targets;
+    const Ref<GameObject> objectRef(const_cast<GameObject*>(&object));
+    // The behaviours as they were when the contact was told, by handle: a callback may add or
+    // destroy components. Few objects have more than a handful, so they fit without allocating.
+    constexpr size_t kInline = 16;
+    Ref<Behaviour> inlineTargets[kInline];
+    std::vector<Ref<Behaviour>> moreTargets;
+    size_t count = 0;
     for (const auto& component : object.components()) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) targets.push_back(behaviour);
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (!behaviour) continue;
+        if (count < kInline) {
+            inlineTargets[count] = behaviour;
+        } else {
+            moreTargets.push_back(behaviour);
+        }
+        ++count;
     }
     const Ref<Collider> otherRef(&other);
     static constexpr const char* kCallbacks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    for (const Ref<Behaviour>& target : targets) {
-        Behaviour* behaviour = target.TryGet();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = (i < kInline ? inlineTargets[i] : moreTargets[i - kInline]).TryGet();
         Collider* with = otherRef.TryGet();
         if (!with) return;
         if (!behaviour || !behaviour->isActiveAndEnabled() || !behaviour->gameObject().activeInHierarchy()) continue;
-        Guard::Run(name, kCallbacks[int(contact)], [&] {
+        try {
             switch (contact) {
                 case Contact::Enter:
                     behaviour->OnTriggerEnter(*with);
@@ -249,7 +262,11 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, Contact contact) {
                     behaviour->OnTriggerExit(*with);
                     break;
             }
-        });
+        } catch (...) {
+            const GameObject* alive = objectRef.TryGet();
+            Guard::Report(alive ? alive->name : std::string("destroyed object"), kCallbacks[int(contact)],
+                          std::current_exception());
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "Core/Ref.h"
@@ -76,7 +75,8 @@ private:
     static void Refresh(Entry& entry, Collider& collider);
     void Bind(Entry& entry, Collider& collider);
     void CollectMovers();
-    std::vector<Pair> FindContacts();
+    void FindContacts(std::vector<Pair>& found);
+    bool Touching(uint64_t key) const;
     void FindContactsOf(int slot, std::vector<Pair>& out);
     bool StillTouching(const Pair& pair) const;
     static bool SameBody(const Entry& mover, const Entry& other);
@@ -102,7 +102,12 @@ private:
     std::vector<int> movers_;
     ColliderTree tree_;
     std::vector<Pair> pairs_;
-    std::unordered_set<uint64_t> pairKeys_;
+    // The keys of pairs_, sorted.
+    std::vector<uint64_t> pairKeys_;
+    std::vector<Pair> found_;
+    std::vector<Pair> entered_;
+    std::vector<Pair> stayed_;
+    std::vector<Pair> exited_;
     bool bodiesChanged_ = false;
     bool moversChanged_ = false;
 };

@@ -19,13 +19,14 @@ constexpr float kFloorNormalY = 0.05f;
 }  // namespace
 
 SlideSolver::SlideSolver(PhysicsWorld& world, const CharacterController& mover, const WorldShape& capsule, float skin,
-                         float slopeLimitDegrees)
+                         float slopeLimitDegrees, std::vector<WorldShape>& obstacles)
     : world_(world),
       mover_(mover),
       lowEnd_(capsule.a - capsule.center),
       highEnd_(capsule.b - capsule.center),
       radius_(capsule.radius + std::max(0.0f, skin)),
-      minWalkableNormalY_(std::cos(glm::radians(std::clamp(slopeLimitDegrees, 0.0f, 180.0f))) - 1e-4f) {}
+      minWalkableNormalY_(std::cos(glm::radians(std::clamp(slopeLimitDegrees, 0.0f, 180.0f))) - 1e-4f),
+      obstacles_(obstacles) {}
 
 WorldShape SlideSolver::CapsuleAt(const Vector3& centre) const {
     return WorldShape::Capsule(centre + lowEnd_, centre + highEnd_, radius_);

@@ -33,8 +33,9 @@ public:
     };
 
     // `capsule` is the mover's shape where it stands; the solver keeps `skin` away from obstacles.
+    // `obstacles` is the mover's own buffer, kept between moves so that a move allocates nothing.
     SlideSolver(PhysicsWorld& world, const CharacterController& mover, const WorldShape& capsule, float skin,
-                float slopeLimitDegrees);
+                float slopeLimitDegrees, std::vector<WorldShape>& obstacles);
 
     Result Slide(const Vector3& centre, const Vector3& motion, Phase phase);
     // From the capsule's centre down to the floor it stands on.
@@ -52,7 +53,7 @@ private:
     Vector3 highEnd_{0.0f};
     float radius_ = 0.0f;
     float minWalkableNormalY_ = 0.0f;
-    std::vector<WorldShape> obstacles_;
+    std::vector<WorldShape>& obstacles_;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ LiveList<Camera> live;
 
 std::vector<Camera*> Camera::allLive() { return live.Get(); }
 
+void Camera::allLive(std::vector<Camera*>& out) { live.Get(out); }
+
 void Camera::OnEnable() { live.Add(*this); }
 
 void Camera::OnDisable() { live.Remove(*this); }

@@ -41,6 +41,7 @@ public:
 
     // The cameras enabled on active objects, in creation order.
     static std::vector<Camera*> allLive();
+    static void allLive(std::vector<Camera*>& out);
 
     void OnEnable() override;
     void OnDisable() override;

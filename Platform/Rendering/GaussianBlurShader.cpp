@@ -49,27 +49,24 @@ void GaussianBlurShader::Draw(const Texture& source, RenderTexture& destination,
     const float columnStep = finite ? direction.x * size : 0.0f;
     // Storage rows run top to bottom, against the direction's y.
     const float rowStep = finite ? -direction.y * size : 0.0f;
-    Resampler::Image image = Resampler::Blank(destination.width(), destination.height());
     if (columnStep == 0.0f || rowStep == 0.0f) {
-        AddTaps(source, destination, Kernel(columnStep), Kernel(rowStep), 1.0f, image);
-    } else {
-        for (int k = -kRadius; k <= kRadius; ++k) {
-            const std::vector<Resampler::KernelTap> column = {{static_cast<float>(k) * columnStep, 1.0f}};
-            const std::vector<Resampler::KernelTap> row = {{static_cast<float>(k) * rowStep, 1.0f}};
-            AddTaps(source, destination, column, row, Weights()[k + kRadius], image);
-        }
+        Resampler::Filter(source, Axis(source.width(), destination.width(), Kernel(columnStep), source),
+                          Axis(source.height(), destination.height(), Kernel(rowStep), source), destination);
+        return;
+    }
+    Resampler::Image image = Resampler::Blank(destination.width(), destination.height());
+    for (int k = -kRadius; k <= kRadius; ++k) {
+        const std::vector<Resampler::KernelTap> column = {{static_cast<float>(k) * columnStep, 1.0f}};
+        const std::vector<Resampler::KernelTap> row = {{static_cast<float>(k) * rowStep, 1.0f}};
+        Resampler::Accumulate(source, Axis(source.width(), destination.width(), column, source),
+                              Axis(source.height(), destination.height(), row, source), Weights()[k + kRadius], image);
     }
     Resampler::Store(image, destination);
 }
 
-void GaussianBlurShader::AddTaps(const Texture& source, const RenderTexture& destination,
-                                 const std::vector<Resampler::KernelTap>& column,
-                                 const std::vector<Resampler::KernelTap>& row, float weight, Resampler::Image& image) {
-    const auto columns =
-        Resampler::BuildAxis(source.width(), destination.width(), column, source.filterMode, source.wrapMode);
-    const auto rows =
-        Resampler::BuildAxis(source.height(), destination.height(), row, source.filterMode, source.wrapMode);
-    Resampler::Accumulate(source, columns, rows, weight, image);
+Resampler::Axis GaussianBlurShader::Axis(int sourceSize, int destinationSize,
+                                         const std::vector<Resampler::KernelTap>& kernel, const Texture& source) {
+    return Resampler::BuildAxis(sourceSize, destinationSize, kernel, source.filterMode, source.wrapMode);
 }
 
 }  // namespace engine

@@ -27,10 +27,8 @@ public:
 
 private:
     static std::vector<Resampler::KernelTap> Kernel(float step);
-    // Adds `weight` times the source sampled through one column kernel and one row kernel.
-    static void AddTaps(const Texture& source, const RenderTexture& destination,
-                        const std::vector<Resampler::KernelTap>& column, const std::vector<Resampler::KernelTap>& row,
-                        float weight, Resampler::Image& image);
+    static Resampler::Axis Axis(int sourceSize, int destinationSize, const std::vector<Resampler::KernelTap>& kernel,
+                                const Texture& source);
 };
 
 }  // namespace engine

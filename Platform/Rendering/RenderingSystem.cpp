@@ -15,16 +15,27 @@ std::shared_ptr<RenderBackend>& Backend() {
     return backend;
 }
 
+RenderingSystem* current = nullptr;
+
 }  // namespace
 
+RenderingSystem::RenderingSystem() { current = this; }
+
+RenderingSystem::~RenderingSystem() {
+    if (current == this) current = nullptr;
+}
+
+// The live cameras come in creation order, so ordering by depth then creation is the stable
+// order by depth.
 void RenderingSystem::OnRender() {
     const std::uint64_t frame = Time::frameCount();
     std::erase_if(renders_, [frame](const CameraRender& r) { return r.frame != frame; });
-    std::vector<Ref<Camera>> cameras;
-    for (Camera* camera : Camera::allLive()) cameras.emplace_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
-    for (const Ref<Camera>& camera : cameras)
+    Camera::allLive(live_);
+    std::sort(live_.begin(), live_.end(), [](const Camera* a, const Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->GetInstanceID() < b->GetInstanceID();
+    });
+    cameras_.assign(live_.begin(), live_.end());
+    for (const Ref<Camera>& camera : cameras_)
         if (camera) camera->Render();
     if (RenderBackend* device = backend()) device->FinishFrame();
 }
@@ -34,7 +45,7 @@ void RenderingSystem::SetBackend(std::shared_ptr<RenderBackend> backend) { Backe
 RenderBackend* RenderingSystem::backend() { return Backend().get(); }
 
 void RenderingSystem::Record(Camera& camera) {
-    auto* system = Systems::Get<RenderingSystem>();
+    RenderingSystem* system = current;
     if (!system) return;
     const std::string target = camera.targetTexture ? camera.targetTexture->name : std::string();
     system->renders_.push_back(

@@ -28,6 +28,11 @@ public:
         std::uint64_t frame = 0;
     };
 
+    RenderingSystem();
+    ~RenderingSystem() override;
+    RenderingSystem(const RenderingSystem&) = delete;
+    RenderingSystem& operator=(const RenderingSystem&) = delete;
+
     void OnRender() override;
 
     // The renders of the current frame in order; a frame's journal starts with its render pass.
@@ -45,6 +50,9 @@ public:
 
 private:
     std::vector<CameraRender> renders_;
+    // Kept between frames so that a frame's render pass allocates nothing.
+    std::vector<Camera*> live_;
+    std::vector<Ref<Camera>> cameras_;
     std::uint64_t renderCount_ = 0;
 };
 

@@ -68,6 +68,33 @@ Resampler::Image Resampler::Blank(int width, int height) {
     return Image(static_cast<std::size_t>(width) * height * Texture::kChannels, 0.0f);
 }
 
+namespace {
+
+// Adds one source row, `weight` times, sampled through `columns`, to a destination row.
+void AddRow(const std::uint8_t* in, const Resampler::Axis& columns, float weight, std::vector<Texel>& line,
+            float* out) {
+    constexpr int kC = Texture::kChannels;
+    const int width = columns.size();
+    if (columns.identity) {
+        const std::size_t count = static_cast<std::size_t>(width) * kC;
+        for (std::size_t i = 0; i < count; ++i) out[i] += weight * in[i];
+        return;
+    }
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::uint8_t* texel = in + i * kC;
+        line[i] = weight * Texel{float(texel[0]), float(texel[1]), float(texel[2]), float(texel[3])};
+    }
+    for (int x = 0; x < width; ++x) {
+        Texel sum = {0.0f, 0.0f, 0.0f, 0.0f};
+        for (const Resampler::AxisTap& column : columns.At(x)) sum += column.weight * line[column.index];
+        for (int c = 0; c < kC; ++c) out[x * kC + c] += sum[c];
+    }
+}
+
+std::uint8_t ToChannel(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
+
+}  // namespace
+
 void Resampler::Accumulate(const Texture& source, const Axis& columns, const Axis& rows, float weight, Image& image) {
     constexpr int kC = Texture::kChannels;
     const int width = columns.size();
@@ -76,31 +103,33 @@ void Resampler::Accumulate(const Texture& source, const Axis& columns, const Axi
     std::vector<Texel> line(static_cast<std::size_t>(source.width()));
     for (int y = 0; y < rows.size(); ++y) {
         float* out = image.data() + static_cast<std::size_t>(y) * width * kC;
-        for (const AxisTap& row : rows.At(y)) {
-            const std::uint8_t* in = pixels + row.index * stride;
-            const float rowWeight = row.weight * weight;
-            if (columns.identity) {
-                for (std::size_t i = 0; i < stride; ++i) out[i] += rowWeight * in[i];
-                continue;
-            }
-            for (std::size_t i = 0; i < line.size(); ++i) {
-                const std::uint8_t* texel = in + i * kC;
-                line[i] = rowWeight * Texel{float(texel[0]), float(texel[1]), float(texel[2]), float(texel[3])};
-            }
-            for (int x = 0; x < width; ++x) {
-                Texel sum = {0.0f, 0.0f, 0.0f, 0.0f};
-                for (const AxisTap& column : columns.At(x)) sum += column.weight * line[column.index];
-                for (int c = 0; c < kC; ++c) out[x * kC + c] += sum[c];
-            }
-        }
+        for (const AxisTap& row : rows.At(y))
+            AddRow(pixels + row.index * stride, columns, row.weight * weight, line, out);
+    }
+}
+
+void Resampler::Filter(const Texture& source, const Axis& columns, const Axis& rows, RenderTexture& destination) {
+    if (!destination.Create()) return;
+    constexpr int kC = Texture::kChannels;
+    const std::size_t width = static_cast<std::size_t>(columns.size()) * kC;
+    const std::size_t stride = static_cast<std::size_t>(source.width()) * kC;
+    const std::uint8_t* pixels = source.pixels().data();
+    std::uint8_t* target = destination.mutablePixels().data();
+    std::vector<Texel> line(static_cast<std::size_t>(source.width()));
+    std::vector<float> out(width);
+    for (int y = 0; y < rows.size(); ++y) {
+        std::fill(out.begin(), out.end(), 0.0f);
+        for (const AxisTap& row : rows.At(y))
+            AddRow(pixels + row.index * stride, columns, row.weight, line, out.data());
+        std::uint8_t* to = target + static_cast<std::size_t>(y) * width;
+        for (std::size_t i = 0; i < width; ++i) to[i] = ToChannel(out[i]);
     }
 }
 
 void Resampler::Store(const Image& image, RenderTexture& destination) {
     if (!destination.Create()) return;
     std::vector<std::uint8_t>& pixels = destination.mutablePixels();
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = static_cast<std::uint8_t>(std::clamp(image[i], 0.0f, 255.0f) + 0.5f);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = ToChannel(image[i]);
 }
 
 void Resampler::Copy(const Texture& source, RenderTexture& destination) {
@@ -110,9 +139,7 @@ void Resampler::Copy(const Texture& source, RenderTexture& destination) {
         if (destination.Create()) destination.mutablePixels() = source.pixels();
         return;
     }
-    Image image = Blank(destination.width(), destination.height());
-    Accumulate(source, columns, rows, 1.0f, image);
-    Store(image, destination);
+    Filter(source, columns, rows, destination);
 }
 
 }  // namespace engine

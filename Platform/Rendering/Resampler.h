@@ -49,6 +49,9 @@ public:
     // the source's storage order, top to bottom.
     static void Accumulate(const Texture& source, const Axis& columns, const Axis& rows, float weight, Image& image);
     static void Store(const Image& image, RenderTexture& destination);
+    // The same as accumulating at full weight into a blank image and storing it, one row at a
+    // time, so no image of the destination's size is ever made.
+    static void Filter(const Texture& source, const Axis& columns, const Axis& rows, RenderTexture& destination);
 
     // A straight copy: the source stretched over the destination.
     static void Copy(const Texture& source, RenderTexture& destination);

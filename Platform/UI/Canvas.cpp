@@ -89,7 +89,10 @@ LiveList<Canvas> live;
 }  // namespace
 
 void Canvas::KeepAllOnScreen() {
-    for (Canvas* canvas : live.Get()) canvas->KeepOnScreen();
+    // Once a frame, from one place: the buffer is kept so that the frame allocates nothing.
+    static std::vector<Canvas*> canvases;
+    live.Get(canvases);
+    for (Canvas* canvas : canvases) canvas->KeepOnScreen();
 }
 
 void Canvas::OnEnable() { live.Add(*this); }

@@ -103,6 +103,43 @@ TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(Logged("std::runtime_error in Update of 'Bad': thrown by the recorder"));
 }
 
+// Each overrides some of the per-frame callbacks, by different routes.
+class UpdatesInBase : public Behaviour {
+public:
+    void Update() override { Recorder::Journal().push_back(gameObject().name + ".Update"); }
+};
+class InheritsUpdate : public UpdatesInBase {};
+class LateOnly : public Behaviour {
+public:
+    void LateUpdate() override { Recorder::Journal().push_back(gameObject().name + ".LateUpdate"); }
+};
+class PrivateUpdate : public Behaviour {
+    void Update() override { Recorder::Journal().push_back(gameObject().name + ".Update"); }
+};
+
+TEST_F(LifecycleTest, EveryOverriddenCallbackIsCalledInCreationOrderThroughHolesAndCompaction) {
+    GameObject::Create("Inherited")->AddComponent<InheritsUpdate>();
+    GameObject::Create("Late")->AddComponent<LateOnly>();
+    GameObject::Create("Private")->AddComponent<PrivateUpdate>();
+    std::vector<GameObject*> many;
+    for (int i = 0; i < 80; ++i) many.push_back(GameObject::Create("M" + std::to_string(i)));
+    for (GameObject* go : many) go->AddComponent<UpdatesInBase>();
+    Step();
+    EXPECT_EQ(Journal(journal().begin(), journal().begin() + 3),
+              (Journal{"Inherited.Update", "Private.Update", "M0.Update"}));
+    EXPECT_EQ(journal().back(), "Late.LateUpdate");
+    for (size_t i = 0; i < many.size(); ++i) {
+        if (i % 4 != 3) Object::Destroy(many[i]);
+    }
+    Step();
+    journal().clear();
+    Step();
+    Journal expected = {"Inherited.Update", "Private.Update"};
+    for (size_t i = 3; i < many.size(); i += 4) expected.push_back("M" + std::to_string(i) + ".Update");
+    expected.push_back("Late.LateUpdate");
+    EXPECT_EQ(journal(), expected);
+}
+
 TEST_F(LifecycleTest, LateUpdateRunsWhileTimeIsStopped) {
     Make("A");
     Time::SetTimeScale(0.0f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Core/GameObject.h"
 #include "Core/Routine.h"
 #include "Core/World.h"
@@ -43,6 +45,18 @@ public:
     Routine EndOfFrameThenNext() {
         co_await EndOfFrame();
         steps.push_back("end of frame " + std::to_string(Time::frameCount()));
+    }
+    // Waits a frame first, so it reaches its end-of-frame wait later than a routine started after it.
+    Routine LateEndOfFrame(std::string name) {
+        co_await NextFrame();
+        co_await EndOfFrame();
+        steps.push_back(name + " " + std::to_string(Time::frameCount()));
+    }
+    Routine EveryEndOfFrame(std::string name) {
+        for (;;) {
+            co_await EndOfFrame();
+            steps.push_back(name + " " + std::to_string(Time::frameCount()));
+        }
     }
 };
 
@@ -136,6 +150,32 @@ TEST_F(RoutineTest, EndOfFrameResumesAfterThisFramesRendering) {
     EXPECT_TRUE(steps().empty());
     Step();
     EXPECT_EQ(steps(), (std::vector<std::string>{"end of frame 2"}));
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitsResumeInStartOrderOncePerFrameAndNeverAfterAStop) {
+    Step();
+    runner->StartCoroutine(runner->LateEndOfFrame("first"));
+    const RoutineHandle second = runner->StartCoroutine(runner->EveryEndOfFrame("second"));
+    const RoutineHandle third = runner->StartCoroutine(runner->EveryEndOfFrame("third"));
+    Step();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"first 2", "second 2", "third 2"}));
+    steps().clear();
+    runner->StopCoroutine(second);
+    Step();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"third 3"}));
+    runner->StopCoroutine(third);
+    Step(2);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"third 3"}));
+}
+
+TEST_F(RoutineTest, ARoutineStartedAfterOthersEndedIsStoppedOnlyByItsOwnHandle) {
+    const RoutineHandle ended = runner->StartCoroutine(runner->Child());
+    Step(2);
+    ASSERT_EQ(World::Current().scheduler().routineCount(), 0u);
+    runner->StartCoroutine(runner->Ticks());
+    runner->StopCoroutine(ended);
+    Step(2);
+    EXPECT_EQ(std::count(steps().begin(), steps().end(), "tick"), 3);
 }
 
 TEST_F(RoutineTest, UntilChecksOnceAFrame) {

@@ -53,13 +53,14 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         const std::filesystem::path dir = TempDir("assets");
-        Write(dir / "build.json", R"({"scenes": ["Yard", "Open", "Void"]})");
+        Write(dir / "build.json", R"({"scenes": ["Yard", "Open", "Void", "Walled"]})");
         Write(dir / "Scenes" / "Yard.json",
               Objects({kFloor, kWall, kHost,
                        R"({"name": "Guest", "position": [5, 1, -5], "components": [{"type": "Drift", "speed": 0.5},
                 {"type": "Follow", "agent": {"ref": "Host", "type": "NavMeshAgent"}, "target": {"ref": "Guest"}}]})"}));
         Write(dir / "Scenes" / "Open.json", Objects({kFloor, kHost}));
         Write(dir / "Scenes" / "Void.json", Objects({kHost}));
+        Write(dir / "Scenes" / "Walled.json", Objects({kFloor, kWall}));
         BootWith(dir.string());
     }
 
@@ -127,6 +128,33 @@ TEST_F(NavMeshAgentTest, WarpPutsTheAgentOnTheMeshAndDropsItsPath) {
     EXPECT_FALSE(agent.hasPath());
     EXPECT_NEAR(glm::length(agent.transform().position() - Vector3(3.0f, 0.0f, -3.0f)), 0.0f, 0.15f);
     EXPECT_FALSE(agent.Warp({40.0f, 0.0f, 40.0f})) << "far from the mesh";
+}
+
+TEST_F(NavMeshAgentTest, AMeshIsBuiltOncePerSceneryAndOnlyWhenAnAgentNeedsIt) {
+    NavigationSystem& navigation = *NavigationSystem::Current();
+    SceneManager::LoadScene("Walled");
+    Step();
+    EXPECT_EQ(navigation.cache().builds(), 0u) << "no agent, no build";
+    // The wall moves after the load; an agent that comes later walks the scenery as it loaded.
+    GameObject::Find("Wall")->transform().SetPosition({0.0f, 1.0f, 40.0f});
+    GameObject* late = GameObject::Create("Late");
+    late->transform().SetPosition({-5.0f, 0.0f, -5.0f});
+    NavMeshAgent& agent = *late->AddComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent.SetDestination({5.0f, 0.0f, -5.0f}));
+    EXPECT_EQ(navigation.cache().builds(), 1u);
+    Step();
+    EXPECT_GT(agent.remainingDistance(), 10.0f + 2.0f) << "round the wall, through the gap";
+    const NavMesh* walled = navigation.mesh();
+
+    SceneManager::LoadScene("Open");
+    const NavMesh* open = navigation.mesh();
+    EXPECT_NE(open, walled) << "other scenery, another mesh";
+    EXPECT_EQ(navigation.cache().builds(), 2u);
+    SceneManager::LoadScene("Yard");
+    EXPECT_EQ(navigation.mesh(), walled) << "another scene with the same scenery";
+    SceneManager::LoadScene("Open");
+    EXPECT_EQ(navigation.mesh(), open);
+    EXPECT_EQ(navigation.cache().builds(), 2u);
 }
 
 TEST_F(NavMeshAgentTest, WithNothingWalkableTheAgentWarnsAndStaysPut) {
