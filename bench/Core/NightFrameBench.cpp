@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Core/World.h"
+#include "Engine/Engine.h"
 #include "Scenes/SceneManager.h"
 #include "Support/AllocationCounter.h"
 

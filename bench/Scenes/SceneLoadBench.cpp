@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Engine.h"
 #include "Core/Json.h"
 #include "Core/Log.h"
+#include "Engine/Engine.h"
 #include "Scenes/SceneFile.h"
 #include "Scenes/SceneManager.h"
 
