@@ -13,6 +13,15 @@ const int kDirection = Shader::PropertyToID("_Direction");
 
 const bool registered = Shader::Register(std::make_shared<GaussianBlurShader>());
 
+struct CachedAxis {
+    int sourceSize = -1;
+    int destinationSize = -1;
+    float step = 0.0f;
+    FilterMode filter = FilterMode::Point;
+    TextureWrapMode wrap = TextureWrapMode::Clamp;
+    Resampler::Axis axis;
+};
+
 }  // namespace
 
 GaussianBlurShader::GaussianBlurShader() : Shader(kName) {
@@ -50,8 +59,8 @@ void GaussianBlurShader::Draw(const Texture& source, RenderTexture& destination,
     // Storage rows run top to bottom, against the direction's y.
     const float rowStep = finite ? -direction.y * size : 0.0f;
     if (columnStep == 0.0f || rowStep == 0.0f) {
-        Resampler::Filter(source, Axis(source.width(), destination.width(), Kernel(columnStep), source),
-                          Axis(source.height(), destination.height(), Kernel(rowStep), source), destination);
+        Resampler::Filter(source, Cached(source.width(), destination.width(), columnStep, source),
+                          Cached(source.height(), destination.height(), rowStep, source), destination);
         return;
     }
     Resampler::Image image = Resampler::Blank(destination.width(), destination.height());
@@ -67,6 +76,28 @@ void GaussianBlurShader::Draw(const Texture& source, RenderTexture& destination,
 Resampler::Axis GaussianBlurShader::Axis(int sourceSize, int destinationSize,
                                          const std::vector<Resampler::KernelTap>& kernel, const Texture& source) {
     return Resampler::BuildAxis(sourceSize, destinationSize, kernel, source.filterMode, source.wrapMode);
+}
+
+const Resampler::Axis& GaussianBlurShader::Cached(int sourceSize, int destinationSize, float step,
+                                                  const Texture& source) {
+    // A capture blurs the same sizes pass after pass; building an axis allocates. A pass looks up
+    // two axes, so the cache holds more than two and the second lookup never evicts the first.
+    thread_local std::array<CachedAxis, 8> cache;
+    thread_local std::size_t next = 0;
+    for (const CachedAxis& entry : cache) {
+        if (entry.sourceSize == sourceSize && entry.destinationSize == destinationSize && entry.step == step &&
+            entry.filter == source.filterMode && entry.wrap == source.wrapMode)
+            return entry.axis;
+    }
+    CachedAxis& entry = cache[next];
+    next = (next + 1) % cache.size();
+    entry.sourceSize = sourceSize;
+    entry.destinationSize = destinationSize;
+    entry.step = step;
+    entry.filter = source.filterMode;
+    entry.wrap = source.wrapMode;
+    entry.axis = Axis(sourceSize, destinationSize, Kernel(step), source);
+    return entry.axis;
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ private:
     static std::vector<Resampler::KernelTap> Kernel(float step);
     static Resampler::Axis Axis(int sourceSize, int destinationSize, const std::vector<Resampler::KernelTap>& kernel,
                                 const Texture& source);
+    // The axis of a pass of `step` texels between taps, built once for each size, step and modes.
+    static const Resampler::Axis& Cached(int sourceSize, int destinationSize, float step, const Texture& source);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -24,12 +25,23 @@ public:
         int index;
         float weight;
     };
+    // Destinations in [begin, end) each read the same offsets from their own index at the same
+    // weights; edges, where taps clamp or wrap, fall outside. Weights are in 1/32768 so the blend
+    // runs in 16-bit lanes; a band is empty when the sizes differ or a weight does not fit.
+    struct Band {
+        int begin = 0;
+        int end = 0;
+        std::vector<int> offsets;
+        std::vector<std::uint16_t> weights;
+        bool empty() const { return begin >= end; }
+    };
     // For every destination index along one axis, the source indices it reads and their weights.
     struct Axis {
         std::vector<int> begin;
         std::vector<AxisTap> taps;
         // Every destination index reads its own source index at full weight.
         bool identity = false;
+        Band band;
         int size() const { return static_cast<int>(begin.size()) - 1; }
         std::span<const AxisTap> At(int destination) const {
             return {taps.data() + begin[destination], taps.data() + begin[destination + 1]};
@@ -50,7 +62,8 @@ public:
     static void Accumulate(const Texture& source, const Axis& columns, const Axis& rows, float weight, Image& image);
     static void Store(const Image& image, RenderTexture& destination);
     // The same as accumulating at full weight into a blank image and storing it, one row at a
-    // time, so no image of the destination's size is ever made.
+    // time, so no image of the destination's size is ever made. A pass along one axis of a band
+    // blends its inside in fixed point, within one step of that. The source may be the destination.
     static void Filter(const Texture& source, const Axis& columns, const Axis& rows, RenderTexture& destination);
 
     // A straight copy: the source stretched over the destination.

@@ -2,18 +2,31 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Rendering/GaussianBlurShader.h"
 #include "Rendering/Graphics.h"
+#include "Support/AllocationCounter.h"
 
 namespace {
 
 using engine::Graphics;
 using engine::RenderTexture;
 using engine::Vector4;
+
+// Bytes that change from texel to texel, so no pass meets a flat picture.
+std::vector<std::uint8_t> Noise(std::size_t count) {
+    std::vector<std::uint8_t> bytes(count);
+    std::uint32_t state = 12345u;
+    for (std::uint8_t& b : bytes) {
+        state = state * 1664525u + 1013904223u;
+        b = std::uint8_t(state >> 24);
+    }
+    return bytes;
+}
 
 // The blurred capture's textures: half of a 1080 x 2400 screen, clamped and bilinear.
 std::shared_ptr<RenderTexture> CaptureTexture() {
@@ -32,7 +45,7 @@ struct Capture {
         std::make_shared<engine::Material>(engine::Shader::Find(engine::GaussianBlurShader::kName));
 
     Capture() {
-        captured->Fill(engine::Color(0.2f, 0.5f, 0.8f, 1.0f));
+        captured->Store(Noise(captured->byteCount()));
         blur->SetFloat("_BlurSize", 1.5f);
     }
 };
@@ -41,15 +54,19 @@ struct Capture {
 // a horizontal and a vertical pass, a copy out.
 void BM_CaptureBlur540x1200(benchmark::State& state) {
     Capture c;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
+        const std::uint64_t before = bench::AllocationCounter::count();
         Graphics::Blit(c.captured, c.tempA);
         c.blur->SetVector("_Direction", Vector4(1, 0, 0, 0));
         Graphics::Blit(c.tempA, c.tempB, c.blur);
         c.blur->SetVector("_Direction", Vector4(0, 1, 0, 0));
         Graphics::Blit(c.tempB, c.tempA, c.blur);
         Graphics::Blit(c.tempA, c.captured);
+        allocations += bench::AllocationCounter::count() - before;
         benchmark::DoNotOptimize(c.captured->pixels().data());
     }
+    state.counters["allocations/capture"] = double(allocations) / double(state.iterations());
 }
 BENCHMARK(BM_CaptureBlur540x1200)->Unit(benchmark::kMillisecond);
 
@@ -63,27 +80,36 @@ void BM_BlurPass540x1200(benchmark::State& state) {
 }
 BENCHMARK(BM_BlurPass540x1200)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
 
-// The floor: a plain single pass of 13 taps along each row of the same image, clamped at the
-// edges, eight-bit texels in and out, the four channels of a texel summed together.
+// The floor: one plain pass of 13 taps along each row of the same picture, eight-bit texels in
+// and out as the capture's textures hold them. Channels are interleaved, so a tap k texels away
+// is 4k bytes away and the inside of a row is one run of bytes; the six texels at either end
+// clamp their taps to the row.
 void BM_PlainRowBlur540x1200(benchmark::State& state) {
-    using Texel = float __attribute__((vector_size(16)));
-    constexpr int kWidth = 540, kHeight = 1200, kTaps = 13, kHalf = kTaps / 2;
+    constexpr int kWidth = 540, kHeight = 1200, kTaps = 13, kHalf = kTaps / 2, kC = 4;
+    constexpr int kStride = kWidth * kC;
     std::array<float, kTaps> weights{};
-    for (int k = 0; k < kTaps; ++k) weights[k] = 1.0f / kTaps;
-    const std::vector<std::uint8_t> in(std::size_t(kWidth) * kHeight * 4, 128);
+    float total = 0.0f;
+    for (int k = 0; k < kTaps; ++k) total += weights[k] = std::exp(-float((k - kHalf) * (k - kHalf)) / 8.0f);
+    for (float& w : weights) w /= total;
+    const std::vector<std::uint8_t> in = Noise(kStride * kHeight);
     std::vector<std::uint8_t> out(in.size());
     for (auto _ : state) {
         for (int y = 0; y < kHeight; ++y) {
-            const std::uint8_t* row = in.data() + std::size_t(y) * kWidth * 4;
-            std::uint8_t* target = out.data() + std::size_t(y) * kWidth * 4;
-            for (int x = 0; x < kWidth; ++x) {
-                Texel sum = {0.0f, 0.0f, 0.0f, 0.0f};
-                for (int k = 0; k < kTaps; ++k) {
-                    const std::uint8_t* t = row + std::clamp(x + k - kHalf, 0, kWidth - 1) * 4;
-                    sum += weights[k] * Texel{float(t[0]), float(t[1]), float(t[2]), float(t[3])};
-                }
-                for (int c = 0; c < 4; ++c) target[x * 4 + c] = std::uint8_t(sum[c] + 0.5f);
+            const std::uint8_t* src = in.data() + std::size_t(y) * kStride;
+            std::uint8_t* dst = out.data() + std::size_t(y) * kStride;
+            auto edge = [&](int i) {
+                float sum = 0.0f;
+                for (int k = 0; k < kTaps; ++k)
+                    sum += weights[k] * src[std::clamp(i / kC + k - kHalf, 0, kWidth - 1) * kC + i % kC];
+                dst[i] = std::uint8_t(sum + 0.5f);
+            };
+            for (int i = 0; i < kHalf * kC; ++i) edge(i);
+            for (int i = kHalf * kC; i < kStride - kHalf * kC; ++i) {
+                float sum = 0.0f;
+                for (int k = 0; k < kTaps; ++k) sum += weights[k] * src[i + (k - kHalf) * kC];
+                dst[i] = std::uint8_t(sum + 0.5f);
             }
+            for (int i = kStride - kHalf * kC; i < kStride; ++i) edge(i);
         }
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();

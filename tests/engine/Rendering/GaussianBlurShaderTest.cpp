@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 
@@ -7,6 +10,7 @@
 #include "Pictures.h"
 #include "Rendering/GaussianBlurShader.h"
 #include "Rendering/Graphics.h"
+#include "Rendering/Texture2D.h"
 
 namespace engine::testing {
 namespace {
@@ -32,6 +36,67 @@ protected:
     std::shared_ptr<Material> material;
 };
 
+// Bytes of every channel apart, alpha too, so a pass that mixes channels or rows shows.
+std::shared_ptr<Texture2D> Noise(int width, int height, TextureWrapMode wrap, FilterMode filter) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * Texture::kChannels);
+    std::uint32_t state = 7u;
+    for (std::uint8_t& b : bytes) {
+        state = state * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(state >> 24);
+    }
+    auto texture = Texture2D::FromPixels(width, height, bytes);
+    texture->wrapMode = wrap;
+    texture->filterMode = filter;
+    return texture;
+}
+
+// The blur written as plainly as possible: for every destination texel and channel, nine taps
+// along the axis at the destination's centre mapped onto the source, each sampled by the
+// source's filter and wrap modes, in double precision. Only the blurred axis may change size.
+// Rows are in storage order; the kernel is symmetric, so which way the axis runs does not matter.
+std::vector<std::uint8_t> ReferencePass(const Texture& source, int width, int height, float size, bool across) {
+    const int sourceLength = across ? source.width() : source.height();
+    const int length = across ? width : height;
+    const double scale = static_cast<double>(sourceLength) / length;
+    const auto& weights = GaussianBlurShader::Weights();
+    const int r = GaussianBlurShader::kRadius;
+    auto address = [&](long i) {
+        if (source.wrapMode == TextureWrapMode::Repeat)
+            return static_cast<int>(((i % sourceLength) + sourceLength) % sourceLength);
+        return static_cast<int>(std::clamp<long>(i, 0, sourceLength - 1));
+    };
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * Texture::kChannels);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int along = across ? x : y;
+            auto byte = [&](int i, int c) {
+                const int sx = across ? i : x, sy = across ? y : i;
+                return static_cast<double>(
+                    source.pixels()[(static_cast<std::size_t>(sy) * source.width() + sx) * 4 + c]);
+            };
+            for (int c = 0; c < Texture::kChannels; ++c) {
+                double sum = 0.0;
+                for (int k = -r; k <= r; ++k) {
+                    const double at = (along + 0.5) * scale - 0.5 + k * static_cast<double>(size);
+                    double sample = 0.0;
+                    if (source.filterMode == FilterMode::Point) {
+                        sample = byte(address(std::lround(std::floor(at + 0.5))), c);
+                    } else {
+                        const double low = std::floor(at);
+                        const double f = at - low;
+                        sample = (1.0 - f) * byte(address(static_cast<long>(low)), c) +
+                                 f * byte(address(static_cast<long>(low) + 1), c);
+                    }
+                    sum += weights[k + r] * sample;
+                }
+                out[(static_cast<std::size_t>(y) * width + x) * 4 + c] =
+                    static_cast<std::uint8_t>(std::floor(std::clamp(sum, 0.0, 255.0) + 0.5));
+            }
+        }
+    }
+    return out;
+}
+
 TEST_F(GaussianBlurShaderTest, WeightsAreSymmetricFallOffAndSumToOne) {
     const auto& w = GaussianBlurShader::Weights();
     EXPECT_NEAR(std::accumulate(w.begin(), w.end(), 0.0f), 1.0f, 1e-6f);
@@ -50,6 +115,51 @@ TEST_F(GaussianBlurShaderTest, AFlatPictureStaysFlat) {
             for (std::size_t i = 0; i < out->pixels().size(); ++i)
                 ASSERT_EQ(out->pixels()[i], flat->pixels()[i]) << "byte " << i << " size " << size;
         }
+    }
+}
+
+// The inside of a picture goes through a faster blend than its edges and than stretched passes;
+// every texel of every kind of pass stays within one step of the plain blur.
+TEST_F(GaussianBlurShaderTest, EveryPassMatchesAPlainBlurWithinOneStep) {
+    struct Case {
+        int width, height;
+        int targetWidth, targetHeight;
+        float size;
+        bool across;
+        TextureWrapMode wrap;
+        FilterMode filter;
+    };
+    const Case cases[] = {
+        {61, 37, 61, 37, 1.5f, true, TextureWrapMode::Clamp, FilterMode::Bilinear},
+        {61, 37, 61, 37, 1.5f, false, TextureWrapMode::Clamp, FilterMode::Bilinear},
+        {61, 37, 61, 37, 2.5f, true, TextureWrapMode::Repeat, FilterMode::Bilinear},
+        {61, 37, 61, 37, 0.7f, false, TextureWrapMode::Repeat, FilterMode::Bilinear},
+        {61, 37, 61, 37, 1.3f, true, TextureWrapMode::Clamp, FilterMode::Point},
+        {61, 37, 61, 37, 1.0f, false, TextureWrapMode::Clamp, FilterMode::Point},
+        {5, 3, 5, 3, 1.5f, true, TextureWrapMode::Clamp, FilterMode::Bilinear},
+        {5, 3, 5, 3, 1.5f, false, TextureWrapMode::Repeat, FilterMode::Bilinear},
+        {61, 37, 30, 37, 1.5f, true, TextureWrapMode::Clamp, FilterMode::Bilinear},
+        {61, 37, 61, 18, 1.5f, false, TextureWrapMode::Repeat, FilterMode::Bilinear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " to " << c.targetWidth << " x "
+                                          << c.targetHeight << (c.across ? " across" : " down") << " size " << c.size
+                                          << (c.wrap == TextureWrapMode::Repeat ? " repeat" : " clamp")
+                                          << (c.filter == FilterMode::Point ? " point" : " bilinear"));
+        auto source = Noise(c.width, c.height, c.wrap, c.filter);
+        auto out = Target(c.targetWidth, c.targetHeight, c.wrap);
+        material->SetFloat("_BlurSize", c.size);
+        material->SetVector("_Direction", c.across ? kHorizontal : kVertical);
+        Graphics::Blit(source, out, material);
+        const auto expected = ReferencePass(*source, c.targetWidth, c.targetHeight, c.size, c.across);
+        ASSERT_EQ(out->pixels().size(), expected.size());
+        int worst = 0;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const int off = std::abs(out->pixels()[i] - expected[i]);
+            if (off > worst) worst = off, at = i;
+        }
+        EXPECT_LE(worst, 1) << "texel " << at / 4 << " channel " << at % 4;
     }
 }
 

@@ -54,13 +54,17 @@ TEST_F(GraphicsTest, ABlitThroughAMaterialRunsItsShader) {
 }
 
 TEST_F(GraphicsTest, ABlitMaySampleTheTextureItDrawsInto) {
-    auto edge = Grey(16, 4, [](int x, int) { return x >= 8 ? 255 : 0; });
-    auto separate = Target(16, 4);
-    Graphics::Blit(edge, separate, Blur(1.5f));
-    auto same = Target(16, 4);
-    Graphics::Blit(edge, same);
-    Graphics::Blit(same, same, Blur(1.5f));
-    EXPECT_EQ(same->pixels(), separate->pixels());
+    auto noise = Grey(24, 20, [](int x, int y) { return (x * 53 + y * 97) % 256; });
+    for (const Vector4& direction : {Vector4(1, 0, 0, 0), Vector4(0, 1, 0, 0), Vector4(1, 1, 0, 0)}) {
+        auto blur = Blur(1.5f);
+        blur->SetVector("_Direction", direction);
+        auto separate = Target(24, 20);
+        Graphics::Blit(noise, separate, blur);
+        auto same = Target(24, 20);
+        Graphics::Blit(noise, same);
+        Graphics::Blit(same, same, blur);
+        EXPECT_EQ(same->pixels(), separate->pixels()) << direction.x << "," << direction.y;
+    }
 }
 
 TEST_F(GraphicsTest, ABlitWithNothingToDrawLogsAndLeavesTheDestination) {
