@@ -70,8 +70,8 @@ bool SameOffsets(std::span<const Resampler::AxisTap> taps, int destination, std:
     return true;
 }
 
-// The run of destinations around the middle that read like the middle one. Sums of full channels
-// must stay within 16 bits, so the weights may not add up to much more than 1.
+// The run of destinations around the middle that read like the middle one. A sum of full
+// channels must stay within 16 bits: the weights may not add up to 2 or more.
 Resampler::Band FindBand(const Resampler::Axis& axis) {
     Resampler::Band band;
     const int middle = axis.size() / 2;
@@ -100,8 +100,8 @@ std::uint16_t Scaled(std::uint8_t value, std::uint16_t weight) {
     return static_cast<std::uint16_t>((static_cast<std::uint32_t>(high) * weight) >> 16);
 }
 
-// sums[i] = the sum of every source's byte i at its weight. Four sources a sweep keep the sums
-// in registers for longer; the loops run in 16-bit lanes, eight to a register.
+// sums[i] = the sum of every source's byte i at its weight. Taking four sources a sweep reads and
+// writes the sums a quarter as often; the loops run in 16-bit lanes, eight to a register.
 void BlendFixed(const std::uint8_t* const* sources, const std::uint16_t* weights, std::size_t taps, std::size_t count,
                 std::uint16_t* __restrict sums) {
     std::fill(sums, sums + count, std::uint16_t{0});
@@ -125,8 +125,10 @@ void BlendFixed(const std::uint8_t* const* sources, const std::uint16_t* weights
 
 void StoreFixed(const std::uint16_t* sums, std::size_t count, std::uint8_t* out) {
     constexpr int kHalf = 1 << (kFixedShift - 1);
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = static_cast<std::uint8_t>(std::min((sums[i] + kHalf) >> kFixedShift, 255));
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto level = static_cast<std::uint16_t>(static_cast<std::uint16_t>(sums[i] + kHalf) >> kFixedShift);
+        out[i] = static_cast<std::uint8_t>(std::min<std::uint16_t>(level, 255));
+    }
 }
 
 // One destination texel from the source row `in` through the taps of its column.
