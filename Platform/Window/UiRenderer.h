@@ -28,10 +28,10 @@ class UIGradient;
 // Draws the user interface over the bound target, in pixels from its lower left corner: root
 // canvases from the lowest sorting order up (equal orders in creation order), each branch parent
 // first, earlier siblings below later ones, faded by the canvas groups above. Images are their
-// colour or gradient, raw images their texture, labels the default font, outlines a frame; the
-// immediate-mode labels of OnGUI go over all of them. A frame's quads go to the device in one
-// buffer and one draw call per change of texture; laid-out text and uploaded pictures are kept
-// until their label or texture changes.
+// picture set from code, else their colour or gradient; raw images their texture, labels the
+// default font, outlines a frame; the immediate-mode labels of OnGUI go over all of them. A
+// frame's quads go to the device in one buffer and one draw call per change of texture; laid-out
+// text and uploaded pictures are kept until their label or texture changes.
 class UiRenderer {
 public:
     static constexpr int kDefaultLabelSize = 14;
