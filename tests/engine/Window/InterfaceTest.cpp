@@ -210,7 +210,8 @@ TEST_P(ScreenLayoutTest, ControlsAndLettersStayOnTheScreenInTheirBoxesAndApart) 
 }
 
 // A steady frame of the open pause menu goes to the device in one buffer with a draw call per
-// change of texture, and neither lays out a label again nor uploads the blurred capture again.
+// change of texture, leaves out what the opaque capture hides, and neither lays out a label again
+// nor uploads the capture again.
 TEST_F(InterfaceTest, ASteadyPauseMenuFrameReusesItsLayoutsAndPictures) {
     SceneManager::LoadScene("FirstNight");
     Step(30);
@@ -221,7 +222,8 @@ TEST_F(InterfaceTest, ASteadyPauseMenuFrameReusesItsLayoutsAndPictures) {
     EXPECT_EQ(counts.textLayouts, 0);
     EXPECT_EQ(counts.textureUploads, 0);
     EXPECT_EQ(counts.bufferUploads, 1);
-    EXPECT_LE(counts.drawCalls, 3) << "the panel, the capture over it and every control and label above";
+    EXPECT_EQ(counts.drawCalls, 2) << "the capture, which hides the night's controls and the panel under it, "
+                                      "then every control and label above it";
 
     FindByPath("Controller/PauseMenu/Panel/SensitivityValue")->GetComponent<Text>()->text = "31";
     Step();
