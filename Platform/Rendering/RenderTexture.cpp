@@ -86,6 +86,7 @@ bool RenderTexture::Create() {
         return false;
     }
     pixels_.assign(byteCount(), 0);
+    Touch();
     created_ = true;
     return true;
 }
@@ -93,6 +94,7 @@ bool RenderTexture::Create() {
 void RenderTexture::Release() {
     pixels_.clear();
     pixels_.shrink_to_fit();
+    Touch();
     created_ = false;
 }
 
@@ -100,6 +102,7 @@ void RenderTexture::Fill(const Color& color) {
     if (!Create()) return;
     const std::uint8_t rgba[kChannels] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     for (std::size_t at = 0; at < pixels_.size(); at += kChannels) std::copy(rgba, rgba + kChannels, &pixels_[at]);
+    Touch();
 }
 
 void RenderTexture::Store(std::span<const std::uint8_t> rgba) {
@@ -110,6 +113,7 @@ void RenderTexture::Store(std::span<const std::uint8_t> rgba) {
         return;
     }
     std::copy(rgba.begin(), rgba.end(), pixels_.begin());
+    Touch();
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::active() { return Active().lock(); }

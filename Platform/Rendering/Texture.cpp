@@ -1,14 +1,24 @@
 #include "Rendering/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
+
+std::uint64_t Texture::NextVersion() {
+    // Pictures are decoded on other threads too.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+void Texture::Touch() { version_ = NextVersion(); }
 
 void Texture::Resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(byteCount(), 0);
+    Touch();
 }
 
 std::size_t Texture::byteCount() const { return static_cast<std::size_t>(width_) * height_ * kChannels; }

@@ -25,6 +25,9 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
     std::size_t byteCount() const;
+    // Changes whenever the device's pixels may have changed. Versions are unique across textures,
+    // so a copy kept on a device under a texture and its version never passes for a newer picture.
+    std::uint64_t version() const { return version_; }
 
     // The device's pixel at (x, y), y from the bottom; coordinates outside clamp to the edge.
     Color ReadPixel(int x, int y) const;
@@ -38,7 +41,12 @@ public:
 protected:
     friend class Resampler;
     Texture() = default;
-    std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
+    std::vector<std::uint8_t>& mutablePixels() {
+        Touch();
+        return pixels_;
+    }
+    // Called by every change of `pixels_`.
+    void Touch();
     // Offset of the first byte of pixel (x, y), y from the bottom; the coordinates must be inside.
     std::size_t Offset(int x, int y) const;
     // Pixel (x, y) of `bytes` laid out as this texture, clamped to the edge; 0 when `bytes` is empty.
@@ -48,6 +56,10 @@ protected:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+
+private:
+    static std::uint64_t NextVersion();
+    std::uint64_t version_ = NextVersion();
 };
 
 }  // namespace engine

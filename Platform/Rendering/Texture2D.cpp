@@ -57,6 +57,7 @@ std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height, std::spa
     }
     auto texture = std::make_shared<Texture2D>(width, height);
     std::copy(bytes.begin(), bytes.end(), texture->pixels_.begin());
+    texture->Touch();
     texture->cpu_ = texture->pixels_;
     return texture;
 }
@@ -114,6 +115,9 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
         for (int x = 0; x < width_; ++x) SetPixel(x, y, colors[static_cast<std::size_t>(y) * width_ + x]);
 }
 
-void Texture2D::Apply() { pixels_ = cpu_; }
+void Texture2D::Apply() {
+    pixels_ = cpu_;
+    Touch();
+}
 
 }  // namespace engine

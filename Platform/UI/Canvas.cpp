@@ -95,6 +95,11 @@ void Canvas::KeepAllOnScreen() {
     for (Canvas* canvas : canvases) canvas->KeepOnScreen();
 }
 
+void Canvas::GetEnabledRoots(std::vector<Canvas*>& out) {
+    live.Get(out);
+    std::erase_if(out, [](const Canvas* canvas) { return !canvas->isRootCanvas(); });
+}
+
 void Canvas::OnEnable() { live.Add(*this); }
 
 void Canvas::OnDisable() { live.Remove(*this); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Core/Behaviour.h"
 #include "Core/Math.h"
@@ -39,6 +40,8 @@ public:
     // Puts the canvas back over the screen when it or a parent moved since it was placed.
     void KeepOnScreen();
     static void KeepAllOnScreen();
+    // The enabled root canvases of active objects, in creation order, into a buffer the caller keeps.
+    static void GetEnabledRoots(std::vector<Canvas*>& out);
 
     void Awake() override;
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "Window/FontAtlas.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -15,11 +16,14 @@ FontAtlas::FontAtlas(const std::string& path) : baked_(kCount) {
         return;
     }
     std::vector<unsigned char> coverage(std::size_t(kSide) * kSide);
-    if (stbtt_BakeFontBitmap(font.data(), 0, kBakedSize, coverage.data(), kSide, kSide, kFirst, kCount,
-                             baked_.data()) <= 0) {
+    const int firstFreeRow =
+        stbtt_BakeFontBitmap(font.data(), 0, kBakedSize, coverage.data(), kSide, kSide, kFirst, kCount, baked_.data());
+    if (firstFreeRow <= 0 || firstFreeRow > kSide - kSolidSide) {
         Debug::LogError("Font " + path + " does not fit its atlas: text is not drawn");
         return;
     }
+    for (int y = kSide - kSolidSide; y < kSide; ++y)
+        std::fill_n(coverage.begin() + long(y) * kSide, kSolidSide, static_cast<unsigned char>(255));
     std::vector<unsigned char> rgba(coverage.size() * 4, 255);
     for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
     glGenTextures(1, &texture_);

@@ -30,6 +30,7 @@ public:
     std::vector<std::uint8_t> ReadFrame() const { return screen_.Read(); }
     // Copies the last finished frame to the window.
     void Present() const;
+    const UiRenderer& ui() const { return ui_; }
 
 private:
     SceneRenderer scene_;

@@ -17,6 +17,7 @@
 #include "Engine/Engine.h"
 #include "Net/HttpSystem.h"
 #include "Time/Time.h"
+#include "UI/Screen.h"
 #include "Window/Window.h"
 #include "hotel/DataFolderLock.h"
 #include "hotel/Narrator.h"
@@ -74,6 +75,10 @@ std::unique_ptr<engine::Window> OpenWindow(const RunnerOptions& o, bool& interac
     if (!interactive && !engine::Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Window::Options options;
     options.visible = interactive;
+    if (o.width > 0) {
+        options.width = o.width;
+        options.height = o.height;
+    }
     auto window = engine::Window::Open(options);
     if (!window) interactive = false;
     return window;
@@ -144,6 +149,7 @@ int Runner::Run(const std::vector<std::string>& args) {
     options.simulatedClock = !interactive;
     engine::Engine::Boot(options);
     if (window) window->Attach();
+    if (!window && o.width > 0) engine::Screen::SetResolution(o.width, o.height);
     // Sound goes with play in real time; headless and screenshot runs keep the silent mixer.
     if (interactive) engine::AudioMixer::SetOutput(engine::OpenAlOutput::OpenDevice());
     if (player) {

@@ -3,9 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 namespace hotel {
 namespace {
+
+constexpr int kMaxSide = 16384;
 
 bool ParseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
@@ -13,11 +16,25 @@ bool ParseSeconds(const std::string& text, double& out) {
     return !text.empty() && end && *end == '\0' && std::isfinite(out) && out >= 0.0;
 }
 
+bool ParseSide(const char* first, const char* last, int& out) {
+    const auto [end, error] = std::from_chars(first, last, out);
+    return first != last && error == std::errc() && end == last && out > 0 && out <= kMaxSide;
+}
+
+// "WxH", both sides whole positive pixel counts.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const char* begin = text.data();
+    return ParseSide(begin, begin + x, width) && ParseSide(begin + x + 1, begin + text.size(), height);
+}
+
 }  // namespace
 
 const char* UsageText() {
     return "usage: hotel [--headless | --window] [--script FILE] [--seconds N] [--screenshot FILE]\n"
-           "             [--data-dir DIR] [--config-url URL] [--log FILE] [--assets DIR] [--narrate]\n";
+           "             [--size WxH] [--data-dir DIR] [--config-url URL] [--log FILE] [--assets DIR]\n"
+           "             [--narrate]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -41,6 +58,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.window = true;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return parsed;
+        } else if (arg == "--size") {
+            std::string text;
+            if (!value(text)) return parsed;
+            if (!ParseSize(text, o.width, o.height)) {
+                parsed.error = "--size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(kMaxSide) +
+                               " each), not \"" + text + "\"";
+                return parsed;
+            }
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script") {

@@ -12,6 +12,9 @@ struct RunnerOptions {
     bool window = false;
     // Written when the run ends: the last frame shown, as a PNG.
     std::string screenshot;
+    // The window's size in pixels, or a headless run's screen; unset keeps the defaults.
+    int width = 0;
+    int height = 0;
     std::string script;
     std::optional<double> seconds;
     std::string dataDir;

@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "Core/Log.h"
 #include "Engine/Engine.h"
 #include "Input/Input.h"
 #include "Scenes/SceneManager.h"
+#include "UI/Canvas.h"
 #include "Window/Window.h"
 
 namespace {
@@ -71,5 +73,25 @@ void BM_PauseMenuInterfacePass(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PauseMenuInterfacePass)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of the pass above: the same night with every canvas switched off, so the frame's
+// end only binds, clears and finds nothing to draw.
+void BM_InterfacePassFloor(benchmark::State& state) {
+    WindowedGame game("FirstNight");
+    if (!game.window) {
+        state.SkipWithError("no display and no offscreen OpenGL context");
+        return;
+    }
+    std::vector<engine::Canvas*> roots;
+    engine::Canvas::GetEnabledRoots(roots);
+    for (engine::Canvas* canvas : roots) canvas->gameObject().SetActive(false);
+    engine::Engine::StepFrames(2);
+    for (auto _ : state) {
+        game.window->device().FinishFrame();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_InterfacePassFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

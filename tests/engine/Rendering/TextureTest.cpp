@@ -5,12 +5,16 @@
 #include <stb_image_write.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "Core/Asset.h"
 #include "Core/SerializeContext.h"
 #include "EngineTest.h"
 #include "Pictures.h"
+#include "Rendering/Graphics.h"
+#include "Rendering/RenderTexture.h"
 
 namespace engine::testing {
 namespace {
@@ -60,6 +64,37 @@ TEST_F(TextureTest, RawBytesThatDoNotMakeThePictureAreRefused) {
     EXPECT_EQ(huge.width(), 0);
     EXPECT_TRUE(huge.pixels().empty());
     EXPECT_TRUE(Logged("beyond the size limit"));
+}
+
+// A device keeps its copy of a picture under the picture's version: every change of what the
+// device samples moves the version on, edits that have not reached the device and reads do not,
+// and no two textures ever share a version.
+TEST_F(TextureTest, EveryChangeOfTheDevicesPixelsMovesTheVersionOn) {
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    auto target = std::make_shared<RenderTexture>(2, 2);
+    struct Case {
+        const char* change;
+        std::shared_ptr<Texture> texture;
+        std::function<void()> run;
+        bool moves;
+    };
+    const std::vector<std::uint8_t> white(16, 255);
+    const Case cases[] = {
+        {"an edit before Apply", picture, [&] { picture->SetPixel(0, 0, Color(1, 1, 1, 1)); }, false},
+        {"Apply", picture, [&] { picture->Apply(); }, true},
+        {"a read", picture, [&] { (void)picture->ReadPixel(0, 0); }, false},
+        {"Create", target, [&] { target->Create(); }, true},
+        {"Fill", target, [&] { target->Fill(Color(0, 0, 0, 1)); }, true},
+        {"Store", target, [&] { target->Store(white); }, true},
+        {"a blit into it", target, [&] { Graphics::Blit(picture, target); }, true},
+        {"Release", target, [&] { target->Release(); }, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = c.texture->version();
+        c.run();
+        EXPECT_EQ(c.texture->version() != before, c.moves) << c.change;
+    }
+    EXPECT_NE(Texture2D(2, 2).version(), Texture2D(2, 2).version());
 }
 
 TEST_F(TextureTest, EditsReachTheDeviceOnlyOnApply) {

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "EngineTest.h"
 #include "hotel/DataFolderLock.h"
@@ -155,6 +157,11 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         {{"--headless", "--window"}, "--headless and --window exclude each other"},
         {{"--headless", "--screenshot", "frame.png"}, "--screenshot needs a picture"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--size", "1280"}, "--size needs WIDTHxHEIGHT in pixels"},
+        {{"--size", "0x720"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "720x-1280"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "1280x720px"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "99999x720"}, "--size needs WIDTHxHEIGHT"},
     };
     for (const Case& c : cases) {
         const HotelRun run = Hotel(c.args);
@@ -216,24 +223,30 @@ TEST_F(RunnerTest, AHeadlessRunTakesNoScreenshot) {
         << run.output;
 }
 
-bool IsPng(const std::string& path) {
+// The width and height of a PNG file, or nothing when it is not one.
+std::optional<std::pair<int, int>> PngSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    char signature[8] = {};
-    in.read(signature, 8);
-    return in.gcount() == 8 && std::string(signature + 1, 3) == "PNG";
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (in.gcount() != sizeof header || std::string(reinterpret_cast<char*>(header) + 1, 3) != "PNG") return {};
+    auto big = [&](int at) {
+        return int(header[at]) << 24 | int(header[at + 1]) << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return std::pair{big(16), big(20)};
 }
 
-// The script's screenshot is the frame its commands led to; --screenshot the last one of the run.
-TEST_F(RunnerTest, ScreenshotsAreWrittenAsPngFiles) {
+// The script's screenshot is the frame its commands led to; --screenshot the last one of the run;
+// --size shapes the window.
+TEST_F(RunnerTest, ScreenshotsAreWrittenAsPngFilesOfTheWindowsSize) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::string folder = TempDir("pictures");
-    const HotelRun run = Hotel({"--screenshot", folder + "/last.png", "--script",
+    const HotelRun run = Hotel({"--screenshot", folder + "/last.png", "--size", "720x1280", "--script",
                                 WriteScript("frames 3\nscreenshot " + folder + "/third.png\nframes 2\n")});
     if (run.code == 2 && run.output.find("--screenshot needs a display") != std::string::npos)
         GTEST_SKIP() << "neither a display nor SDL's offscreen driver gives an OpenGL context";
     ASSERT_EQ(run.code, 0) << run.output;
-    EXPECT_TRUE(IsPng(folder + "/third.png"));
-    EXPECT_TRUE(IsPng(folder + "/last.png"));
+    EXPECT_EQ(PngSize(folder + "/third.png"), (std::pair{720, 1280}));
+    EXPECT_EQ(PngSize(folder + "/last.png"), (std::pair{720, 1280}));
 }
 
 TEST(ScriptTest, LinesSplitOnBlanksWithQuotedArgumentsAndComments) {

@@ -173,6 +173,7 @@ TEST_F(RectTransformTest, ARotatedRectangleContainsThePointsOfItsTurnedShape) {
 
 struct Scaling {
     const char* name;
+    Vector2 reference;
     int screenWidth, screenHeight;
     float match;
     float expected;
@@ -180,22 +181,41 @@ struct Scaling {
 
 class CanvasScaleTest : public RectTransformTest, public ::testing::WithParamInterface<Scaling> {};
 
+// The scale blends the width ratio and the height ratio in log space, so a halfway match keeps the
+// canvas's area: a phone layout in a landscape window gets as many units as it had upright.
 TEST_P(CanvasScaleTest, AReferenceResolutionScalesTheCanvasWithTheScreen) {
     const Scaling& s = GetParam();
     Canvas& canvas = MakeCanvas();
-    canvas.SetReferenceResolution({1080, 1920});
+    canvas.SetReferenceResolution(s.reference);
     canvas.SetMatchWidthOrHeight(s.match);
     Screen::SetResolution(s.screenWidth, s.screenHeight);
     EXPECT_NEAR(canvas.scaleFactor(), s.expected, 1e-4f);
     EXPECT_NEAR(canvas.transform().localScale().x, s.expected, 1e-4f);
+    const engine::Rect units = canvas.rect();
+    EXPECT_NEAR(units.width * canvas.scaleFactor(), float(s.screenWidth), 0.01f);
+    EXPECT_NEAR(units.height * canvas.scaleFactor(), float(s.screenHeight), 0.01f);
 }
 
+constexpr Vector2 kPhone{1080, 1920};
+constexpr Vector2 kLandscape{1920, 1080};
+
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
-                         ::testing::Values(Scaling{"Reference", 1080, 1920, 0, 1},
-                                           Scaling{"TwiceAsLarge", 2160, 3840, 0.3f, 2},
-                                           Scaling{"LandscapeByWidth", 1920, 1080, 0, 1920.0f / 1080.0f},
-                                           Scaling{"LandscapeByHeight", 1920, 1080, 1, 1080.0f / 1920.0f},
-                                           Scaling{"LandscapeBlended", 1920, 1080, 0.5f, 1}),
+                         ::testing::Values(Scaling{"Reference", kPhone, 1080, 1920, 0, 1},
+                                           Scaling{"TwiceAsLarge", kPhone, 2160, 3840, 0.3f, 2},
+                                           Scaling{"LandscapeByWidth", kPhone, 1920, 1080, 0, 1920.0f / 1080.0f},
+                                           Scaling{"LandscapeByHeight", kPhone, 1920, 1080, 1, 1080.0f / 1920.0f},
+                                           Scaling{"LandscapeBlended", kPhone, 1920, 1080, 0.5f, 1},
+                                           Scaling{"WindowByWidth", kPhone, 1280, 720, 0, 1280.0f / 1080.0f},
+                                           Scaling{"WindowByHeight", kPhone, 1280, 720, 1, 720.0f / 1920.0f},
+                                           Scaling{"WindowBlended", kPhone, 1280, 720, 0.5f, 2.0f / 3.0f},
+                                           Scaling{"WindowQuarterTowardsHeight", kPhone, 1280, 720, 0.25f, 0.8889f},
+                                           Scaling{"SmallPhoneBlended", kPhone, 720, 1280, 0.5f, 2.0f / 3.0f},
+                                           Scaling{"TallPhoneBlended", kPhone, 1080, 2400, 0.5f, 1.1180f},
+                                           Scaling{"LandscapeLayoutUpright", kLandscape, 720, 1280, 0.5f, 2.0f / 3.0f},
+                                           Scaling{"LandscapeLayoutInWindowByHeight", kLandscape, 1280, 720, 1,
+                                                   2.0f / 3.0f},
+                                           Scaling{"MatchBeyondOneIsHeight", kPhone, 1280, 720, 3, 720.0f / 1920.0f},
+                                           Scaling{"MatchBelowZeroIsWidth", kPhone, 1280, 720, -1, 1280.0f / 1080.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RectTransformTest, ANewScreenSizeMovesTheCanvasAndKeepsItsControlsAnchored) {
