@@ -25,9 +25,12 @@ std::string Read(const std::filesystem::path& path) {
 }
 
 // Per process: benchmarks of other worktrees run beside this one on the same machine.
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() / ("hotel-bench-loads-" + std::to_string(getpid()));
+}
+
 void Boot() {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("hotel-bench-loads-" + std::to_string(getpid()));
+    const std::filesystem::path data = DataFolder();
     std::filesystem::remove_all(data);
     EngineOptions options;
     options.assetsDir = HOTEL_ASSETS_DIR;
@@ -89,6 +92,7 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
         state.ResumeTiming();
     }
     Engine::Shutdown();
+    std::filesystem::remove_all(DataFolder());
 }
 
 const bool registered = [] {
