@@ -77,7 +77,7 @@ std::vector<AssetReader> AssetReader::Elements(std::string_view key, bool requir
 
 AssetReader AssetReader::Element(size_t index) const {
     if (!json_.is_array() || index >= json_.size()) Fail("expected an array of at least " + std::to_string(index + 1));
-    return Child(json_[index], "[" + std::to_string(index) + "]");
+    return Child(json_[index], ElementField(index));
 }
 
 std::string AssetReader::Text(std::string_view key) const {

@@ -102,7 +102,7 @@ struct FloatArray {
     static void Read(const Json& j, float* out, LoadContext& c) {
         if (!j.is_array() || j.size() != size_t(N)) c.Fail("expected an array of " + std::to_string(N) + " numbers");
         for (int i = 0; i < N; ++i) {
-            FieldScope scope(c, "[" + std::to_string(i) + "]");
+            FieldScope scope(c, ElementField(size_t(i)));
             FieldTraits<float>::Read(j[size_t(i)], out[i], c);
         }
     }
@@ -141,7 +141,7 @@ struct FieldTraits<std::vector<E>> {
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            FieldScope scope(c, "[" + std::to_string(i) + "]");
+            FieldScope scope(c, ElementField(size_t(i)));
             FieldTraits<E>::Read(j[i], v[i], c);
         }
     }

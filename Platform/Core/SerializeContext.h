@@ -44,6 +44,15 @@ private:
     LoadContext& context_;
 };
 
+// The part an element of a list adds to a field's name: "[3]". Appended piece by piece: GCC 12
+// takes `"[" + std::to_string(i)` in an optimised build for an overlapping copy and warns.
+inline std::string ElementField(size_t index) {
+    std::string part(1, '[');
+    part += std::to_string(index);
+    part += ']';
+    return part;
+}
+
 // What writing a field may ask of the file being written.
 class SaveContext {
 public:

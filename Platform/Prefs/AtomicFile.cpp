@@ -40,8 +40,8 @@ std::string WriteTemporary(const std::string& temporary, std::string_view conten
 }
 
 std::string SyncFolder(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    const std::string folder = parent.empty() ? std::string(".") : parent;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Describe("replaced " + path + " but cannot open its folder to flush it", errno);
     std::string error;

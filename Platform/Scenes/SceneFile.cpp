@@ -179,11 +179,13 @@ void CheckKeys(const Json& entry, const char* const (&allowed)[N], FileContext& 
     }
 }
 
+// One look-up: an entry's keys are kept in file order and searched one by one.
 template <class T>
 void ReadKey(const Json& entry, const char* key, T& out, FileContext& c) {
-    if (!entry.contains(key)) return;
+    const auto found = entry.find(key);
+    if (found == entry.end()) return;
     FieldScope scope(c, key);
-    FieldTraits<T>::Read(entry[key], out, c);
+    FieldTraits<T>::Read(*found, out, c);
 }
 
 void ApplyObjectKeys(const Json& entry, GameObject& go, FileContext& c) {

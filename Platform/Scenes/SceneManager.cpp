@@ -34,6 +34,8 @@ struct SceneState {
     bool loading = false;
     std::vector<std::string> queued;
     std::vector<PendingLoad> pending;
+    // The scene files read so far this run, by path.
+    std::map<std::string, Json> documents;
 };
 
 SceneState& State() {
@@ -51,6 +53,15 @@ std::string SceneFilePath(const std::string& name) {
     const auto path = Assets::PathFor("Scenes", name, ".json");
     if (!path) throw AssetError("the scene name \"" + name + "\" is not a valid asset name");
     return *path;
+}
+
+// Assets do not change while the game runs: a scene file is read once, as a template is, and a
+// scene loaded again is built from what was read. A file that cannot be read is not kept.
+const Json& SceneDocument(const std::string& file) {
+    auto& documents = State().documents;
+    auto it = documents.find(file);
+    if (it == documents.end()) it = documents.emplace(file, SceneFile::ReadFile(file)).first;
+    return it->second;
 }
 
 int OpenScene(const std::string& name, int buildIndex, int handle) {
@@ -91,7 +102,7 @@ bool PerformLoad(const std::string& name, AsyncOperation* operation) {
     WorldBatch batch(world);
     try {
         const std::string file = SceneFilePath(name);
-        SceneFile::Build(SceneFile::ReadFile(file), file, nullptr);
+        SceneFile::Build(SceneDocument(file), file, nullptr);
     } catch (const std::exception& e) {
         SetCreationOverride(0);
         batch.Discard();

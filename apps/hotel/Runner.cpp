@@ -58,11 +58,12 @@ void ReportFrameRateTarget(int& reported) {
 // The simulated clock would race far ahead of any real server: between frames a headless run
 // waits for the transfers in flight (each bounded by its own time-out), so the network answers
 // within the same game time whatever the machine's load, and a scripted run stays repeatable.
-void WaitForNetwork() {
-    auto* http = engine::Systems::Get<engine::HttpSystem>();
+// Most transfers of a headless run end within a few polls (a refused connection, a local
+// server), so the polls are close together: a millisecond each would outweigh the frames.
+void WaitForNetwork(engine::HttpSystem* http) {
     while (http && http->busy()) {
         http->OnAfterRoutines();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (http->busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
 
@@ -88,6 +89,9 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, engine::Wi
     int frameRateTarget = engine::Application::targetFrameRate;
     std::optional<Narrator> narrator;
     if (o.narrate) narrator.emplace(stdout);
+    // The systems live from the boot to the shutdown.
+    engine::HttpSystem* http =
+        engine::Engine::options().simulatedClock ? engine::Systems::Get<engine::HttpSystem>() : nullptr;
     for (;;) {
         ReportFrameRateTarget(frameRateTarget);
         if (window) window->PumpEvents();
@@ -104,7 +108,7 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, engine::Wi
                     return kExpectationFailed;
             }
         }
-        if (engine::Engine::options().simulatedClock) WaitForNetwork();
+        WaitForNetwork(http);
         engine::Engine::Step();
         if (narrator) narrator->Observe();
         if (window) window->Present();

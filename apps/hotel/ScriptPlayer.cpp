@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
+#include "Core/World.h"
 #include "Input/Input.h"
 #include "Prefs/PlayerPrefs.h"
 #include "Scenes/SceneManager.h"
@@ -26,15 +28,17 @@ double Now() { return engine::Time::realtimeAsDouble(); }
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
-// An object by its path from a root of any loaded scene, persistent objects included.
+// An object by its path from a root of any loaded scene, persistent objects included. An
+// expectation asks every frame it waits, so the roots are read straight from the world.
 GameObject* FindByPath(const std::string& path) {
+    if (!engine::World::Exists()) return nullptr;
     const size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    for (engine::Transform* t : GameObject::FindObjectsOfType<engine::Transform>(true)) {
-        GameObject& go = t->gameObject();
-        if (t->parent() || go.name != first) continue;
-        if (slash == std::string::npos) return &go;
-        if (engine::Transform* found = t->Find(path.substr(slash + 1))) return &found->gameObject();
+    const std::string_view first = std::string_view(path).substr(0, slash);
+    for (GameObject* go : engine::World::Current().objects()) {
+        engine::Transform& t = go->transform();
+        if (t.parent() || go->name != first) continue;
+        if (slash == std::string::npos) return go;
+        if (engine::Transform* found = t.Find(std::string_view(path).substr(slash + 1))) return &found->gameObject();
     }
     return nullptr;
 }
@@ -77,6 +81,8 @@ ScriptPlayer::Outcome ScriptPlayer::Fail(const ScriptCommand& c, const std::stri
     return Outcome::Failed;
 }
 
+// Lines an earlier poll of the same expectation read lie before any line it can still match, and
+// the next expectation looks after that match: no line is read twice.
 bool ScriptPlayer::LogSeen(const std::string& text) {
     const auto lines = engine::Debug::CapturedSince(logCursor_);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -84,6 +90,7 @@ bool ScriptPlayer::LogSeen(const std::string& text) {
         logCursor_ += i + 1;
         return true;
     }
+    logCursor_ += lines.size();
     return false;
 }
 

@@ -1,33 +1,38 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Core/Log.h"
 #include "Time/Time.h"
 #include "hotel/Runner.h"
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The runs to play, in order, each a folder of scripts or one script, by path or by the name of
-// an end-to-end run: HOTEL_PLAYTHROUGH (separated by ':'), else the nights walked end to end.
-std::vector<fs::path> Runs() {
-    std::vector<fs::path> runs;
-    const char* chosen = std::getenv("HOTEL_PLAYTHROUGH");
-    std::stringstream list(chosen && *chosen ? chosen : "first-night:second-night");
-    for (std::string item; std::getline(list, item, ':');) {
-        const fs::path path = fs::path(item).is_absolute() ? fs::path(item) : fs::path(HOTEL_E2E_DIR) / item;
-        if (fs::exists(path)) runs.push_back(path);
-    }
-    return runs;
-}
+// A closed port on this machine, as the end-to-end runs use when no configuration server runs.
+constexpr const char* kClosedConfigUrl = "http://127.0.0.1:1/TovoZudiz1Android/config.php";
+
+struct Run {
+    fs::path folder;
+    std::vector<fs::path> scripts;
+};
 
 std::vector<fs::path> ScriptsOf(const fs::path& run) {
     if (!fs::is_directory(run)) return {run};
@@ -39,42 +44,153 @@ std::vector<fs::path> ScriptsOf(const fs::path& run) {
     return scripts;
 }
 
+// The runs to play, in order, each a folder of scripts or one script, by path or by the name of
+// an end-to-end run: HOTEL_PLAYTHROUGH (separated by ':'), else both roads through the whole game.
+// A name that names nothing is an error, not a shorter run.
+std::string FindRuns(std::vector<Run>& runs) {
+    const char* chosen = std::getenv("HOTEL_PLAYTHROUGH");
+    std::stringstream list(chosen && *chosen ? chosen : "whole-game-knife:whole-game-onions");
+    for (std::string item; std::getline(list, item, ':');) {
+        if (item.empty()) continue;
+        const fs::path path = fs::path(item).is_absolute() ? fs::path(item) : fs::path(HOTEL_E2E_DIR) / item;
+        if (!fs::exists(path)) return "no end-to-end run at " + path.string();
+        Run run{fs::is_directory(path) ? path : fs::path(), ScriptsOf(path)};
+        if (run.scripts.empty()) return "no scripts in " + path.string();
+        runs.push_back(std::move(run));
+    }
+    if (runs.empty()) return "no end-to-end run to play";
+    return "";
+}
+
+pid_t Spawn(std::vector<std::string> args, const fs::path& output) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return started == 0 ? pid : -1;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The local configuration server of a run that names its arguments in server.args, as the
+// end-to-end runner starts it; without one the game is pointed at a closed port.
+class ConfigServer {
+public:
+    ConfigServer() = default;
+    ConfigServer(const ConfigServer&) = delete;
+    ConfigServer& operator=(const ConfigServer&) = delete;
+    ~ConfigServer() { Stop(); }
+
+    // The address for --config-url; empty (the reason in `error`) when the server did not start.
+    std::string Start(const Run& run, const fs::path& data, std::string& error) {
+        const fs::path argsFile = run.folder / "server.args";
+        if (run.folder.empty() || !fs::exists(argsFile)) return kClosedConfigUrl;
+        const fs::path portFile = data / "server.port";
+        std::vector<std::string> args = {"python3",     fs::path(HOTEL_E2E_DIR) / "../../tools/config-server",
+                                         "--port-file", portFile,
+                                         "--log",       data / "server.requests"};
+        std::ifstream in(argsFile);
+        for (std::string line; std::getline(in, line);) {
+            for (size_t at; (at = line.find("{run}")) != std::string::npos;) line.replace(at, 5, run.folder.string());
+            if (!line.empty()) args.push_back(line);
+        }
+        pid_ = Spawn(args, data / "server.out");
+        for (int i = 0; pid_ > 0 && i < 200 && !(fs::exists(portFile) && fs::file_size(portFile) > 0); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::string port;
+        std::ifstream(portFile) >> port;
+        if (port.empty()) {
+            error = "the configuration server of " + run.folder.string() + " did not start";
+            return "";
+        }
+        return "http://127.0.0.1:" + port + "/TovoZudiz1Android/config.php";
+    }
+
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        Wait(pid_);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// A run's check.sh looks at what the run left in its data folder; empty when it passes.
+std::string Check(const Run& run, const fs::path& data) {
+    const fs::path check = run.folder / "check.sh";
+    if (run.folder.empty() || !fs::exists(check)) return "";
+    const pid_t pid = Spawn({"bash", check, data}, data / "check.out");
+    if (pid > 0 && Wait(pid) == 0) return "";
+    return check.string() + " failed; its output is in " + (data / "check.out").string();
+}
+
 // Plays every run's scripts headless in this process, each run on a fresh data folder as the
-// end-to-end tests do, and reports simulated seconds per wall second and the peak resident set.
+// end-to-end tests do, and reports game seconds per wall second and the peak resident set. A
+// script that fails fails the benchmark. The engine log goes to the run's file only: writing it
+// to a terminal too would be measured instead of the game.
 void BM_Playthrough(benchmark::State& state) {
-    const fs::path data = fs::temp_directory_path() / "hotel-bench-playthrough";
-    const std::vector<fs::path> runs = Runs();
-    if (runs.empty()) {
-        state.SkipWithError("no end-to-end run to play");
+    std::vector<Run> runs;
+    if (const std::string error = FindRuns(runs); !error.empty()) {
+        state.SkipWithError(error.c_str());
         return;
     }
+    const fs::path data = fs::temp_directory_path() / ("hotel-bench-playthrough-" + std::to_string(getpid()));
+    engine::Debug::SetStandardErrorSink(false);
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
-    int failed = 0;
+    std::string failure;
     for (auto _ : state) {
-        for (const fs::path& run : runs) {
+        for (const Run& run : runs) {
             state.PauseTiming();
             fs::remove_all(data);
             fs::create_directories(data);
+            ConfigServer server;
+            const std::string configUrl = server.Start(run, data, failure);
             state.ResumeTiming();
-            for (const fs::path& script : ScriptsOf(run)) {
+            for (size_t i = 0; failure.empty() && i < run.scripts.size(); ++i) {
+                const fs::path& script = run.scripts[i];
+                const fs::path log = data / (script.stem().string() + ".log");
                 const auto started = std::chrono::steady_clock::now();
                 const int code =
                     hotel::Runner::Run({"--headless", "--assets", HOTEL_ASSETS_DIR, "--data-dir", data.string(),
-                                        "--script", script.string(), "--log", (data / "run.log").string()});
+                                        "--config-url", configUrl, "--script", script.string(), "--log", log.string()});
                 wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
                 gameSeconds += engine::Time::realtimeAsDouble();
-                failed += code != 0;
+                if (code != 0)
+                    failure = script.string() + " exited with " + std::to_string(code) + "; its log is " + log.string();
             }
+            state.PauseTiming();
+            server.Stop();
+            if (failure.empty()) failure = Check(run, data);
+            state.ResumeTiming();
+            if (!failure.empty()) break;
+        }
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
         }
     }
+    engine::Debug::SetStandardErrorSink(true);
+    if (!failure.empty()) return;
+    fs::remove_all(data);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["game_s"] = gameSeconds / double(state.iterations());
+    state.counters["wall_s"] = wallSeconds / double(state.iterations());
     state.counters["x_realtime"] = gameSeconds / wallSeconds;
     state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
-    // A script that fails ends early, so its figures cover less of the run.
-    state.counters["failed_scripts"] = failed / double(state.iterations());
 }
 BENCHMARK(BM_Playthrough)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,8 +24,13 @@ std::string Read(const std::filesystem::path& path) {
     return text.str();
 }
 
+// Per process: benchmarks of other worktrees run beside this one on the same machine.
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() / ("hotel-bench-loads-" + std::to_string(getpid()));
+}
+
 void Boot() {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "hotel-bench-loads";
+    const std::filesystem::path data = DataFolder();
     std::filesystem::remove_all(data);
     EngineOptions options;
     options.assetsDir = HOTEL_ASSETS_DIR;
@@ -86,6 +92,7 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
         state.ResumeTiming();
     }
     Engine::Shutdown();
+    std::filesystem::remove_all(DataFolder());
 }
 
 const bool registered = [] {

@@ -122,7 +122,7 @@ TEST_F(LifecycleTest, EveryOverriddenCallbackIsCalledInCreationOrderThroughHoles
     GameObject::Create("Late")->AddComponent<LateOnly>();
     GameObject::Create("Private")->AddComponent<PrivateUpdate>();
     std::vector<GameObject*> many;
-    for (int i = 0; i < 80; ++i) many.push_back(GameObject::Create("M" + std::to_string(i)));
+    for (int i = 0; i < 80; ++i) many.push_back(GameObject::Create(std::string("M").append(std::to_string(i))));
     for (GameObject* go : many) go->AddComponent<UpdatesInBase>();
     Step();
     EXPECT_EQ(Journal(journal().begin(), journal().begin() + 3),

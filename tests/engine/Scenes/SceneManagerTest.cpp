@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "Core/Routine.h"
 #include "EngineTest.h"
 #include "Recorder.h"
@@ -94,6 +97,29 @@ TEST_F(SceneManagerTest, AnUnknownOrBrokenSceneIsRefusedAndTheCurrentOneStays) {
     EXPECT_TRUE(Logged("Scene 'Nowhere' couldn't be loaded because it has not been added to the build list"));
     EXPECT_TRUE(Logged("Scene 'Broken' was not loaded:"));
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "One.OnDestroy"), 0);
+}
+
+// Assets do not change during a run: a scene is built again from what its first load read. A file
+// that could not be read is read again at the next load, and a new boot reads every file afresh.
+TEST_F(SceneManagerTest, ASceneFileIsReadOncePerBootUnlessItWasBroken) {
+    const std::string assets = TempDir("assets");
+    std::filesystem::create_directories(assets + "/Scenes");
+    std::ofstream(assets + "/build.json") << R"({"scenes": ["Room"]})";
+    const auto write = [&](const char* text) { std::ofstream(assets + "/Scenes/Room.json") << text; };
+    write(R"({"objects": [)");
+    BootWith(assets, TempDir("data"));
+    SceneManager::LoadScene("Room");
+    EXPECT_TRUE(Logged("Scene 'Room' was not loaded:"));
+    write(R"({"objects": [{"name": "Lamp"}]})");
+    SceneManager::LoadScene("Room");
+    EXPECT_NE(GameObject::Find("Lamp"), nullptr);
+    write(R"({"objects": [{"name": "Chair"}]})");
+    SceneManager::LoadScene("Room");
+    EXPECT_NE(GameObject::Find("Lamp"), nullptr);
+    EXPECT_EQ(GameObject::Find("Chair"), nullptr);
+    BootWith(assets, TempDir("data"));
+    SceneManager::LoadScene("Room");
+    EXPECT_NE(GameObject::Find("Chair"), nullptr);
 }
 
 TEST_F(SceneManagerTest, ABrokenSceneAskedInsideAFrameIsRefusedAndTheFrameGoesOn) {
