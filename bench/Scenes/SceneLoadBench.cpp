@@ -78,8 +78,8 @@ void BM_SceneParse(benchmark::State& state, const std::string& scene) {
     state.counters["files"] = double(texts.size());
 }
 
-// A single-mode load as the game makes it, the old scene's objects destroyed first; assets and
-// templates already read stay shared, as they do in a run.
+// A scene loaded again, single mode, the old scene's objects destroyed first; its file, assets
+// and templates already read stay shared, as they do in a run.
 void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
     Boot();
     Engine::LoadFirstScene();
@@ -95,6 +95,23 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
     std::filesystem::remove_all(DataFolder());
 }
 
+// The first load of a scene in a run: its file and every template it places are read and parsed,
+// then built. Each iteration boots afresh, outside the timing, so nothing read before is kept.
+void BM_SceneFirstLoad(benchmark::State& state, const std::string& scene) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Boot();
+        Engine::LoadFirstScene();
+        Engine::StepFrames(2);
+        state.ResumeTiming();
+        SceneManager::LoadScene(scene);
+        state.PauseTiming();
+        Engine::Shutdown();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(DataFolder());
+}
+
 const bool registered = [] {
     std::ifstream in(std::string(HOTEL_ASSETS_DIR) + "/build.json");
     std::stringstream text;
@@ -106,6 +123,9 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_SceneLoad/" + scene).c_str(), BM_SceneLoad, scene)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SceneFirstLoad/" + scene).c_str(), BM_SceneFirstLoad, scene)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(30);
     }
     return true;
 }();
