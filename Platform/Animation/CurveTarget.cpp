@@ -30,20 +30,30 @@ void CurveTarget::Write(Transform& root, const CurveBinding& binding, CurveValue
     switch (binding.property) {
         case AnimatedProperty::Active:
             object.SetActive(value.x >= 0.5f);
+            return;
+        case AnimatedProperty::Field:
+            WriteField(kind, value);
+            return;
+        default:
             break;
+    }
+    // An unmoved transform still holds what the last write left, so the same value needs no
+    // second look (nor, for a rotation, a second conversion from angles).
+    if (placed_ && t.version() == placedVersion_ && value == placedValue_) return;
+    switch (binding.property) {
         case AnimatedProperty::LocalPosition:
             if (t.localPosition() != value) t.SetLocalPosition(value);
             break;
         case AnimatedProperty::LocalEulerAngles:
             if (const Quaternion q = math::Euler(value); t.localRotation() != q) t.SetLocalRotation(q);
             break;
-        case AnimatedProperty::LocalScale:
+        default:
             if (t.localScale() != value) t.SetLocalScale(value);
             break;
-        case AnimatedProperty::Field:
-            WriteField(kind, value);
-            break;
     }
+    placed_ = true;
+    placedValue_ = value;
+    placedVersion_ = t.version();
 }
 
 bool CurveTarget::Resolve(Transform& root, const CurveBinding& binding, CurveValueKind kind, const std::string& owner) {
@@ -54,6 +64,7 @@ bool CurveTarget::Resolve(Transform& root, const CurveBinding& binding, CurveVal
         return false;
     }
     object_ = &found->gameObject();
+    placed_ = false;
     if (binding.property != AnimatedProperty::Field) return true;
     return ResolveField(binding, kind, owner);
 }

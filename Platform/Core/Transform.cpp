@@ -9,14 +9,39 @@ namespace engine {
 
 namespace {
 uint64_t versionCounter = 0;
+uint64_t hierarchyCounter = 0;
+std::vector<Transform*> movedList;
 uint64_t NextVersion() { return ++versionCounter; }
 }  // namespace
 
 uint64_t Transform::globalVersion() { return versionCounter; }
 
+uint64_t Transform::hierarchyVersion() { return hierarchyCounter; }
+
+Transform::~Transform() {
+    if (listedMoved_) std::erase(movedList, this);
+}
+
+void Transform::Watch() { ++watchers_; }
+
+void Transform::Unwatch() {
+    if (watchers_ > 0) --watchers_;
+}
+
+const std::vector<Transform*>& Transform::movedWatched() { return movedList; }
+
+void Transform::ClearMovedWatched() {
+    for (Transform* t : movedList) t->listedMoved_ = false;
+    movedList.clear();
+}
+
 void Transform::MarkMoved() {
     worldDirty_ = true;
     version_ = NextVersion();
+    if (watchers_ > 0 && !listedMoved_) {
+        listedMoved_ = true;
+        movedList.push_back(this);
+    }
     for (Transform* child : children_) child->MarkMoved();
 }
 
@@ -103,6 +128,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     const int previousScene = gameObject().sceneHandle();
     DetachFromParent();
+    ++hierarchyCounter;
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
     if (worldPositionStays) {
