@@ -10,8 +10,12 @@ namespace engine {
 namespace {
 uint64_t versionCounter = 0;
 uint64_t hierarchyCounter = 0;
-std::vector<Transform*> movedList;
 uint64_t NextVersion() { return ++versionCounter; }
+// Never destroyed, so a transform that outlives the program's statics can still leave it.
+std::vector<Transform*>& MovedList() {
+    static auto* list = new std::vector<Transform*>();
+    return *list;
+}
 }  // namespace
 
 uint64_t Transform::globalVersion() { return versionCounter; }
@@ -19,7 +23,7 @@ uint64_t Transform::globalVersion() { return versionCounter; }
 uint64_t Transform::hierarchyVersion() { return hierarchyCounter; }
 
 Transform::~Transform() {
-    if (listedMoved_) std::erase(movedList, this);
+    if (listedMoved_) std::erase(MovedList(), this);
 }
 
 void Transform::Watch() { ++watchers_; }
@@ -28,11 +32,11 @@ void Transform::Unwatch() {
     if (watchers_ > 0) --watchers_;
 }
 
-const std::vector<Transform*>& Transform::movedWatched() { return movedList; }
+const std::vector<Transform*>& Transform::movedWatched() { return MovedList(); }
 
 void Transform::ClearMovedWatched() {
-    for (Transform* t : movedList) t->listedMoved_ = false;
-    movedList.clear();
+    for (Transform* t : MovedList()) t->listedMoved_ = false;
+    MovedList().clear();
 }
 
 void Transform::MarkMoved() {
@@ -40,7 +44,7 @@ void Transform::MarkMoved() {
     version_ = NextVersion();
     if (watchers_ > 0 && !listedMoved_) {
         listedMoved_ = true;
-        movedList.push_back(this);
+        MovedList().push_back(this);
     }
     for (Transform* child : children_) child->MarkMoved();
 }
