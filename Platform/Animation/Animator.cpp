@@ -88,7 +88,7 @@ void Animator::Awake() {
 
 void Animator::Evaluate(float deltaTime) {
     if (!controller) return;
-    AnimatorPlayback* p = Playback();
+    AnimatorPlayback* p = playback_ && playback_->controller() == controller ? playback_.get() : Playback();
     fired_.clear();
     p->Update(double(deltaTime) * std::max(0.0f, speed), transform(), fired_);
     if (fired_.empty()) return;

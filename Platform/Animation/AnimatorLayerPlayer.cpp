@@ -92,11 +92,6 @@ void AnimatorLayerPlayer::Begin(const AnimatorTransition& transition) {
     fadeDuration_ = transition.duration;
 }
 
-bool AnimatorLayerPlayer::SampledPoseHolds() const {
-    if (next_ || sampledFade_ || sampledState_ != current_.index()) return false;
-    return still_[size_t(sampledState_)] || current_.CurveTime() == sampledTime_;
-}
-
 void AnimatorLayerPlayer::SampleState(AnimatorPose& pose, const StatePlayback& playback, bool fromCurrent) const {
     const std::vector<int>& slots = curveSlots_[size_t(playback.index())];
     const std::vector<PropertyCurve>& curves = playback.state().curves;

@@ -31,7 +31,10 @@ public:
     // playing) and consumes its triggers.
     void Update(double seconds, AnimatorParameters& parameters, std::vector<const AnimationEvent*>& fired);
     // True while sampling again would give the values of the last Sample.
-    bool SampledPoseHolds() const;
+    bool SampledPoseHolds() const {
+        if (next_ || sampledFade_ || sampledState_ != current_.index()) return false;
+        return still_[size_t(sampledState_)] || current_.CurveTime() == sampledTime_;
+    }
     void Sample(AnimatorPose& pose);
 
 private:

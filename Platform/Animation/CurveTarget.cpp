@@ -25,7 +25,7 @@ bool FieldHoldsKind(const Json& current, CurveValueKind kind) {
 void CurveTarget::Write(Transform& root, const CurveBinding& binding, CurveValueKind kind, const Vector3& value,
                         const std::string& owner) {
     if (!Resolve(root, binding, kind, owner)) return;
-    GameObject& object = *object_;
+    GameObject& object = *object_.TryGet();
     Transform& t = object.transform();
     switch (binding.property) {
         case AnimatedProperty::Active:
