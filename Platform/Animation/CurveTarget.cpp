@@ -39,13 +39,15 @@ void CurveTarget::Write(Transform& root, const CurveBinding& binding, CurveValue
     }
     // An unmoved transform still holds what the last write left, so the same value needs no
     // second look (nor, for a rotation, a second conversion from angles).
-    if (placed_ && t.version() == placedVersion_ && value == placedValue_) return;
+    const bool sameValue = placed_ && value == placedValue_;
+    if (sameValue && t.version() == placedVersion_) return;
     switch (binding.property) {
         case AnimatedProperty::LocalPosition:
             if (t.localPosition() != value) t.SetLocalPosition(value);
             break;
         case AnimatedProperty::LocalEulerAngles:
-            if (const Quaternion q = math::Euler(value); t.localRotation() != q) t.SetLocalRotation(q);
+            if (!sameValue) placedRotation_ = math::Euler(value);
+            if (t.localRotation() != placedRotation_) t.SetLocalRotation(placedRotation_);
             break;
         default:
             if (t.localScale() != value) t.SetLocalScale(value);
