@@ -88,14 +88,17 @@ void Animator::Awake() {
 
 void Animator::Evaluate(float deltaTime) {
     if (!controller) return;
-    AnimatorPlayback* p = Playback();
-    // The events point into the controller, which a called method may replace.
+    AnimatorPlayback* p = playback_ && playback_->controller() == controller ? playback_.get() : Playback();
+    fired_.clear();
+    p->Update(double(deltaTime) * std::max(0.0f, speed), transform(), fired_);
+    if (fired_.empty()) return;
+    // The events point into the controller, which a called method may replace; the list is this
+    // animator's, so it is read only while the animator lives.
     const std::shared_ptr<AnimatorController> playing = p->controller();
-    std::vector<const AnimationEvent*> fired;
-    p->Update(double(deltaTime) * std::max(0.0f, speed), transform(), fired);
     const Ref<Animator> self(this);
-    for (const AnimationEvent* event : fired) {
-        if (!self || !isActiveAndEnabled()) return;
+    for (size_t i = 0;; ++i) {
+        if (!self || !isActiveAndEnabled() || i >= fired_.size()) return;
+        const AnimationEvent* event = fired_[i];
         MethodBroadcast::Send(gameObject(), event->method, event->argument, "Animation event");
     }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Animation/AnimatorController.h"
 #include "Animation/AnimatorStateInfo.h"
@@ -53,6 +54,8 @@ private:
 
     mutable std::unique_ptr<AnimatorPlayback> playback_;
     mutable bool reportedNoController_ = false;
+    // The events of the last evaluation, kept so a frame allocates nothing.
+    std::vector<const AnimationEvent*> fired_;
 };
 
 }  // namespace engine

@@ -8,17 +8,32 @@
 namespace engine {
 namespace {
 
-const PropertyCurve* FindCurve(const AnimatorState& state, const std::string& key) {
-    for (const PropertyCurve& c : state.curves) {
-        if (c.binding.key == key) return &c;
-    }
-    return nullptr;
+// Interpolating between equal keys may still round, so only a single key, or bools (which step),
+// hold one value for sure.
+bool HoldsOneValue(const PropertyCurve& curve) {
+    if (curve.keys.size() <= 1) return true;
+    if (curve.kind != CurveValueKind::Bool) return false;
+    return std::all_of(curve.keys.begin(), curve.keys.end(),
+                       [&](const PropertyCurve::Key& k) { return k.value == curve.keys.front().value; });
+}
+
+bool Leaves(const AnimatorTransition& t, int state) {
+    return t.from == AnimatorTransition::kAnyState ? t.to != state : t.from == state;
 }
 
 }  // namespace
 
-AnimatorLayerPlayer::AnimatorLayerPlayer(const AnimatorLayer& layer)
-    : layer_(&layer), current_(layer.states[size_t(layer.defaultState)], layer.defaultState, 0.0) {}
+AnimatorLayerPlayer::AnimatorLayerPlayer(const AnimatorLayer& layer, std::vector<std::vector<int>> curveSlots)
+    : layer_(&layer),
+      curveSlots_(std::move(curveSlots)),
+      current_(layer.states[size_t(layer.defaultState)], layer.defaultState, 0.0) {
+    for (size_t i = 0; i < layer.states.size(); ++i) {
+        const AnimatorState& s = layer.states[i];
+        still_.push_back(std::all_of(s.curves.begin(), s.curves.end(), HoldsOneValue));
+        timed_.push_back(std::any_of(layer.transitions.begin(), layer.transitions.end(),
+                                     [&](const auto& t) { return Leaves(t, int(i)) && t.exitTime.has_value(); }));
+    }
+}
 
 AnimatorStateInfo AnimatorLayerPlayer::CurrentInfo() const {
     const AnimatorState& s = current_.state();
@@ -29,6 +44,7 @@ AnimatorStateInfo AnimatorLayerPlayer::CurrentInfo() const {
 void AnimatorLayerPlayer::Play(int state, double normalizedTime) {
     current_ = StatePlayback(layer_->states[size_t(state)], state, normalizedTime);
     next_.reset();
+    searchedState_ = -1;
 }
 
 void AnimatorLayerPlayer::Update(double seconds, AnimatorParameters& parameters,
@@ -43,15 +59,22 @@ void AnimatorLayerPlayer::Update(double seconds, AnimatorParameters& parameters,
         }
         return;
     }
+    const int state = current_.index();
+    if (searchedState_ == state && searchedVersion_ == parameters.version() && !timed_[size_t(state)]) return;
     const AnimatorTransition* transition = FindTransition(parameters);
-    if (!transition) return;
+    if (!transition) {
+        searchedState_ = state;
+        searchedVersion_ = parameters.version();
+        return;
+    }
+    searchedState_ = -1;
     parameters.Consume(*transition);
     Begin(*transition);
 }
 
 const AnimatorTransition* AnimatorLayerPlayer::FindTransition(const AnimatorParameters& parameters) const {
     for (const AnimatorTransition& t : layer_->transitions) {
-        if (t.from == AnimatorTransition::kAnyState ? t.to == current_.index() : t.from != current_.index()) continue;
+        if (!Leaves(t, current_.index())) continue;
         if (t.exitTime && !current_.ReachedExitTime(*t.exitTime)) continue;
         if (parameters.HoldAll(t)) return &t;
     }
@@ -69,21 +92,35 @@ void AnimatorLayerPlayer::Begin(const AnimatorTransition& transition) {
     fadeDuration_ = transition.duration;
 }
 
-void AnimatorLayerPlayer::Sample(AnimatorPose& pose) const {
-    const AnimatorState& from = current_.state();
-    if (!next_) {
-        for (const PropertyCurve& c : from.curves) pose.Set(c, c.Evaluate(current_.CurveTime()));
-        return;
-    }
-    const AnimatorState& to = next_->state();
+void AnimatorLayerPlayer::SampleState(AnimatorPose& pose, const StatePlayback& playback, bool fromCurrent) const {
+    const std::vector<int>& slots = curveSlots_[size_t(playback.index())];
+    const std::vector<PropertyCurve>& curves = playback.state().curves;
+    const double time = playback.CurveTime();
+    for (size_t i = 0; i < curves.size(); ++i) pose.Set(slots[i], curves[i], curves[i].Evaluate(time), fromCurrent);
+}
+
+// While fading, a binding both states drive blends from the current state's value towards the
+// next one's; one that only the next state drives takes its value.
+void AnimatorLayerPlayer::Sample(AnimatorPose& pose) {
+    sampledState_ = current_.index();
+    sampledTime_ = current_.CurveTime();
+    sampledFade_ = next_.has_value();
+    pose.BeginLayer();
+    SampleState(pose, current_, true);
+    if (!next_) return;
+    const std::vector<int>& slots = curveSlots_[size_t(next_->index())];
+    const std::vector<PropertyCurve>& curves = next_->state().curves;
     const float weight = float(std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0));
-    for (const PropertyCurve& c : from.curves) {
-        const Vector3 a = c.Evaluate(current_.CurveTime());
-        const PropertyCurve* other = FindCurve(to, c.binding.key);
-        pose.Set(c, other ? c.Blend(a, other->Evaluate(next_->CurveTime()), weight) : a);
-    }
-    for (const PropertyCurve& c : to.curves) {
-        if (!FindCurve(from, c.binding.key)) pose.Set(c, c.Evaluate(next_->CurveTime()));
+    const double time = next_->CurveTime();
+    for (size_t i = 0; i < curves.size(); ++i) {
+        AnimatorPose::Entry* shared = pose.SetByCurrentState(slots[i]);
+        if (!shared) {
+            pose.Set(slots[i], curves[i], curves[i].Evaluate(time), false);
+            continue;
+        }
+        if (shared->blended) continue;
+        shared->value = shared->curve->Blend(shared->value, curves[i].Evaluate(time), weight);
+        shared->blended = true;
     }
 }
 

@@ -41,8 +41,15 @@ int AnimatorParameters::Find(std::string_view name, AnimatorParameterType type, 
     return -1;
 }
 
+template <class T>
+void AnimatorParameters::Assign(T& slot, T value) {
+    if (slot == value) return;
+    slot = value;
+    ++version_;
+}
+
 void AnimatorParameters::SetBool(std::string_view name, bool value) {
-    if (const int i = Find(name, AnimatorParameterType::Bool, true); i >= 0) values_[size_t(i)].flag = value;
+    if (const int i = Find(name, AnimatorParameterType::Bool, true); i >= 0) Assign(values_[size_t(i)].flag, value);
 }
 
 bool AnimatorParameters::GetBool(std::string_view name) const {
@@ -51,11 +58,11 @@ bool AnimatorParameters::GetBool(std::string_view name) const {
 }
 
 void AnimatorParameters::SetTrigger(std::string_view name, bool set) {
-    if (const int i = Find(name, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)].flag = set;
+    if (const int i = Find(name, AnimatorParameterType::Trigger); i >= 0) Assign(values_[size_t(i)].flag, set);
 }
 
 void AnimatorParameters::SetFloat(std::string_view name, float value) {
-    if (const int i = Find(name, AnimatorParameterType::Float); i >= 0) values_[size_t(i)].number = value;
+    if (const int i = Find(name, AnimatorParameterType::Float); i >= 0) Assign(values_[size_t(i)].number, value);
 }
 
 float AnimatorParameters::GetFloat(std::string_view name) const {
@@ -64,7 +71,7 @@ float AnimatorParameters::GetFloat(std::string_view name) const {
 }
 
 void AnimatorParameters::SetInteger(std::string_view name, int value) {
-    if (const int i = Find(name, AnimatorParameterType::Int); i >= 0) values_[size_t(i)].whole = value;
+    if (const int i = Find(name, AnimatorParameterType::Int); i >= 0) Assign(values_[size_t(i)].whole, value);
 }
 
 int AnimatorParameters::GetInteger(std::string_view name) const {
@@ -98,7 +105,7 @@ bool AnimatorParameters::HoldAll(const AnimatorTransition& transition) const {
 
 void AnimatorParameters::Consume(const AnimatorTransition& transition) {
     for (const AnimatorCondition& c : transition.conditions) {
-        if (c.mode == AnimatorConditionMode::TriggerSet) values_[size_t(c.parameter)].flag = false;
+        if (c.mode == AnimatorConditionMode::TriggerSet) Assign(values_[size_t(c.parameter)].flag, false);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     bool HoldAll(const AnimatorTransition& transition) const;
     // Clears the triggers that the transition tested.
     void Consume(const AnimatorTransition& transition);
+    // Changes whenever a value does, so an unchanged machine need not test its conditions again.
+    uint64_t version() const { return version_; }
 
 private:
     struct Slot {
@@ -39,6 +42,8 @@ private:
         int whole = 0;
     };
 
+    template <class T>
+    void Assign(T& slot, T value);
     // The index of the parameter, or -1 (reported once) when there is none of that type.
     int Find(std::string_view name, AnimatorParameterType type, bool orTrigger = false) const;
 
@@ -46,6 +51,7 @@ private:
     std::string owner_;
     std::vector<Slot> values_;
     mutable std::set<std::string, std::less<>> reported_;
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

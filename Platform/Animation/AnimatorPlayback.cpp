@@ -1,13 +1,31 @@
 #include "Animation/AnimatorPlayback.h"
 
+#include <algorithm>
+
 #include "Core/Log.h"
 #include "Core/Transform.h"
 
 namespace engine {
 
+// Curves of any state or layer that drive the same thing share a slot, found here once so that
+// a frame matches them by number.
 AnimatorPlayback::AnimatorPlayback(std::shared_ptr<AnimatorController> controller, const std::string& owner)
-    : controller_(std::move(controller)), owner_(owner), parameters_(*controller_, owner), writer_(owner) {
-    for (const AnimatorLayer& layer : controller_->layers) layers_.emplace_back(layer);
+    : controller_(std::move(controller)), owner_(owner), parameters_(*controller_, owner) {
+    std::vector<std::string_view> keys;
+    for (const AnimatorLayer& layer : controller_->layers) {
+        std::vector<std::vector<int>> slots;
+        for (const AnimatorState& state : layer.states) {
+            std::vector<int>& stateSlots = slots.emplace_back();
+            for (const PropertyCurve& curve : state.curves) {
+                const auto found = std::find(keys.begin(), keys.end(), curve.binding.key);
+                stateSlots.push_back(int(found - keys.begin()));
+                if (found == keys.end()) keys.push_back(curve.binding.key);
+            }
+        }
+        layers_.emplace_back(layer, std::move(slots));
+    }
+    targets_.resize(keys.size());
+    pose_ = AnimatorPose(keys.size());
 }
 
 const AnimatorLayerPlayer* AnimatorPlayback::Layer(int layer) const {
@@ -30,11 +48,23 @@ void AnimatorPlayback::Play(std::string_view state, int layer, double normalized
                       "\"" + where);
 }
 
+bool AnimatorPlayback::PoseHolds() const {
+    return posed_ && std::all_of(layers_.begin(), layers_.end(), [](const auto& l) { return l.SampledPoseHolds(); });
+}
+
+// The pose is written every frame, also when it holds: something else may have moved what it
+// drives, and the targets skip what is already in place.
 void AnimatorPlayback::Update(double seconds, Transform& root, std::vector<const AnimationEvent*>& fired) {
     for (AnimatorLayerPlayer& layer : layers_) layer.Update(seconds, parameters_, fired);
-    pose_.Clear();
-    for (const AnimatorLayerPlayer& layer : layers_) layer.Sample(pose_);
-    for (const AnimatorPose::Entry& e : pose_.entries()) writer_.Write(root, e.curve->binding, e.curve->kind, e.value);
+    if (!PoseHolds()) {
+        pose_.Begin();
+        for (AnimatorLayerPlayer& layer : layers_) layer.Sample(pose_);
+        posed_ = true;
+    }
+    for (int slot : pose_.order()) {
+        const AnimatorPose::Entry& e = pose_.at(slot);
+        targets_[size_t(slot)].Write(root, e.curve->binding, e.curve->kind, e.value, owner_);
+    }
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "Animation/AnimatorLayerPlayer.h"
 #include "Animation/AnimatorParameters.h"
 #include "Animation/AnimatorPose.h"
-#include "Animation/PropertyWriter.h"
+#include "Animation/CurveTarget.h"
 
 namespace engine {
 
@@ -34,12 +34,16 @@ public:
     void Update(double seconds, Transform& root, std::vector<const AnimationEvent*>& fired);
 
 private:
+    bool PoseHolds() const;
+
     std::shared_ptr<AnimatorController> controller_;
     std::string owner_;
     AnimatorParameters parameters_;
     std::vector<AnimatorLayerPlayer> layers_;
-    PropertyWriter writer_;
+    // By binding slot: what each binding drives.
+    std::vector<CurveTarget> targets_;
     AnimatorPose pose_;
+    bool posed_ = false;
 };
 
 }  // namespace engine

@@ -25,25 +25,37 @@ bool FieldHoldsKind(const Json& current, CurveValueKind kind) {
 void CurveTarget::Write(Transform& root, const CurveBinding& binding, CurveValueKind kind, const Vector3& value,
                         const std::string& owner) {
     if (!Resolve(root, binding, kind, owner)) return;
-    GameObject& object = *object_;
+    GameObject& object = *object_.TryGet();
     Transform& t = object.transform();
     switch (binding.property) {
         case AnimatedProperty::Active:
             object.SetActive(value.x >= 0.5f);
+            return;
+        case AnimatedProperty::Field:
+            WriteField(kind, value);
+            return;
+        default:
             break;
+    }
+    // An unmoved transform still holds what the last write left, so the same value needs no
+    // second look (nor, for a rotation, a second conversion from angles).
+    const bool sameValue = placed_ && value == placedValue_;
+    if (sameValue && t.version() == placedVersion_) return;
+    switch (binding.property) {
         case AnimatedProperty::LocalPosition:
             if (t.localPosition() != value) t.SetLocalPosition(value);
             break;
         case AnimatedProperty::LocalEulerAngles:
-            if (const Quaternion q = math::Euler(value); t.localRotation() != q) t.SetLocalRotation(q);
+            if (!sameValue) placedRotation_ = math::Euler(value);
+            if (t.localRotation() != placedRotation_) t.SetLocalRotation(placedRotation_);
             break;
-        case AnimatedProperty::LocalScale:
+        default:
             if (t.localScale() != value) t.SetLocalScale(value);
             break;
-        case AnimatedProperty::Field:
-            WriteField(kind, value);
-            break;
     }
+    placed_ = true;
+    placedValue_ = value;
+    placedVersion_ = t.version();
 }
 
 bool CurveTarget::Resolve(Transform& root, const CurveBinding& binding, CurveValueKind kind, const std::string& owner) {
@@ -54,6 +66,7 @@ bool CurveTarget::Resolve(Transform& root, const CurveBinding& binding, CurveVal
         return false;
     }
     object_ = &found->gameObject();
+    placed_ = false;
     if (binding.property != AnimatedProperty::Field) return true;
     return ResolveField(binding, kind, owner);
 }

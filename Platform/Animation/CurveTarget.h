@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Animation/CurveBinding.h"
@@ -34,6 +35,12 @@ private:
     const FieldDescription* field_ = nullptr;
     const TypeDescription* fieldOwner_ = nullptr;
     bool reported_ = false;
+    // The transform value last written (for angles, also as a rotation), and the transform's
+    // version right after.
+    bool placed_ = false;
+    Vector3 placedValue_{0.0f};
+    Quaternion placedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t placedVersion_ = 0;
 };
 
 }  // namespace engine

@@ -6,17 +6,28 @@
 namespace engine {
 
 StatePlayback::StatePlayback(const AnimatorState& state, int index, double normalizedTime)
-    : state_(&state), index_(index), time_(std::max(0.0, normalizedTime)), previous_(time_) {}
+    : state_(&state),
+      length_(state.length),
+      speed_(state.speed),
+      loop_(state.loop),
+      hasEvents_(!state.events.empty()),
+      index_(index),
+      time_(std::max(0.0, normalizedTime)),
+      previous_(time_) {}
 
 double StatePlayback::CurveTime() const {
-    const double cycle = state_->loop ? time_ - std::floor(time_) : std::min(time_, 1.0);
-    return cycle * state_->length;
+    const double cycle = loop_ ? time_ - std::floor(time_) : std::min(time_, 1.0);
+    return cycle * length_;
 }
 
 void StatePlayback::Advance(double seconds, std::vector<const AnimationEvent*>& fired) {
     previous_ = time_;
-    time_ += std::max(0.0, seconds) * state_->speed / state_->length;
-    if (state_->loop) {
+    time_ += std::max(0.0, seconds) * speed_ / length_;
+    if (!hasEvents_) {
+        entered_ = false;
+        return;
+    }
+    if (loop_) {
         for (double pass = std::floor(previous_); pass <= std::floor(time_); ++pass) {
             for (const AnimationEvent& e : state_->events) {
                 if (InWindow(pass + e.time)) fired.push_back(&e);
@@ -31,7 +42,7 @@ void StatePlayback::Advance(double seconds, std::vector<const AnimationEvent*>& 
 }
 
 bool StatePlayback::ReachedExitTime(double exitTime) const {
-    if (!state_->loop || exitTime >= 1.0) return time_ >= exitTime;
+    if (!loop_ || exitTime >= 1.0) return time_ >= exitTime;
     const double next = exitTime + std::max(0.0, std::floor(previous_ - exitTime) + 1.0);
     return next <= time_;
 }

@@ -29,6 +29,11 @@ private:
     bool InWindow(double at) const { return (at > previous_ || (entered_ && at == previous_)) && at <= time_; }
 
     const AnimatorState* state_;
+    // The state's clock settings, kept here so a frame's advance reads nothing else.
+    double length_;
+    double speed_;
+    bool loop_;
+    bool hasEvents_;
     int index_;
     double time_;
     double previous_;

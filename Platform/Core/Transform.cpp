@@ -9,14 +9,43 @@ namespace engine {
 
 namespace {
 uint64_t versionCounter = 0;
+uint64_t hierarchyCounter = 0;
 uint64_t NextVersion() { return ++versionCounter; }
+// Never destroyed, so a transform that outlives the program's statics can still leave it.
+std::vector<Transform*>& MovedList() {
+    static auto* list = new std::vector<Transform*>();
+    return *list;
+}
 }  // namespace
 
 uint64_t Transform::globalVersion() { return versionCounter; }
 
+uint64_t Transform::hierarchyVersion() { return hierarchyCounter; }
+
+Transform::~Transform() {
+    if (listedMoved_) std::erase(MovedList(), this);
+}
+
+void Transform::Watch() { ++watchers_; }
+
+void Transform::Unwatch() {
+    if (watchers_ > 0) --watchers_;
+}
+
+const std::vector<Transform*>& Transform::movedWatched() { return MovedList(); }
+
+void Transform::ClearMovedWatched() {
+    for (Transform* t : MovedList()) t->listedMoved_ = false;
+    MovedList().clear();
+}
+
 void Transform::MarkMoved() {
     worldDirty_ = true;
     version_ = NextVersion();
+    if (watchers_ > 0 && !listedMoved_) {
+        listedMoved_ = true;
+        MovedList().push_back(this);
+    }
     for (Transform* child : children_) child->MarkMoved();
 }
 
@@ -103,6 +132,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     const int previousScene = gameObject().sceneHandle();
     DetachFromParent();
+    ++hierarchyCounter;
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
     if (worldPositionStays) {

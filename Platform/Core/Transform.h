@@ -61,6 +61,19 @@ public:
     uint64_t version() const { return version_; }
     // Changes whenever any transform anywhere moves: a cheap test for "nothing moved since".
     static uint64_t globalVersion();
+    // Changes whenever any transform gets another parent.
+    static uint64_t hierarchyVersion();
+
+    // While watched (a count, so several watchers may share a transform), every move of this
+    // transform or a parent puts it once on the moved list, where it stays until the list is
+    // taken or the transform is destroyed; a world that keeps data derived from transforms then
+    // looks at what moved instead of at everything it keeps.
+    void Watch();
+    void Unwatch();
+    static const std::vector<Transform*>& movedWatched();
+    static void ClearMovedWatched();
+
+    ~Transform() override;
 
 private:
     friend class GameObject;
@@ -76,6 +89,8 @@ private:
     mutable Matrix4 world_{1.0f};
     mutable bool worldDirty_ = true;
     uint64_t version_ = 0;
+    uint32_t watchers_ = 0;
+    bool listedMoved_ = false;
 };
 
 }  // namespace engine

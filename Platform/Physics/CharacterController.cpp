@@ -39,7 +39,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         end = vertical.end;
         flags |= vertical.flags;
     }
-    transform().SetPosition(transform().position() + (end - start));
+    if (end != start) transform().SetPosition(transform().position() + (end - start));
     Record(end - start, flags);
     return flags;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "Core/Asset.h"
 #include "Core/GameObject.h"
@@ -15,6 +17,16 @@ namespace engine {
 namespace {
 
 PhysicsWorld* current = nullptr;
+
+// The component as a behaviour, or null. Contacts are told on every step to every component of
+// both objects, so what a cast found is kept by dynamic type; the table grows once per type.
+Behaviour* AsBehaviour(Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    auto found = known.find(type);
+    if (found == known.end()) found = known.emplace(type, dynamic_cast<Behaviour*>(&component) != nullptr).first;
+    return found->second ? static_cast<Behaviour*>(&component) : nullptr;
+}
 
 }  // namespace
 
@@ -40,7 +52,6 @@ void PhysicsWorld::Register(Collider& collider) {
     int slot = int(entries_.size());
     if (freeSlots_.empty()) {
         entries_.emplace_back();
-        watches_.emplace_back();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
@@ -50,8 +61,11 @@ void PhysicsWorld::Register(Collider& collider) {
     entry.used = true;
     entry.collider = &collider;
     entry.transform = &collider.transform();
+    entry.characterMover = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.slot_ = slot;
-    watches_[size_t(slot)] = {&collider.transform(), collider.transform().version()};
+    const Watch watch{&collider.transform(), slot};
+    watches_.insert(std::upper_bound(watches_.begin(), watches_.end(), watch), watch);
+    collider.transform().Watch();
     Refresh(entry, collider);
     tree_.Insert(slot, entry.box.min(), entry.box.max());
     Bind(entry, collider);
@@ -66,7 +80,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
     Entry& entry = entries_[size_t(slot)];
     if (entry.body) moversChanged_ = true;
     entry = Entry{};
-    watches_[size_t(slot)] = Watch{};
+    std::erase(watches_, Watch{&collider.transform(), slot});
+    collider.transform().Unwatch();
     freeSlots_.push_back(slot);
     std::vector<Pair> ended;
     std::erase_if(pairs_, [&](const Pair& pair) {
@@ -90,8 +105,9 @@ void PhysicsWorld::Refresh(Entry& entry, Collider& collider) {
 // A character mover is a body of its own; any other collider belongs to the nearest enabled
 // rigidbody on its object or above it.
 void PhysicsWorld::Bind(Entry& entry, Collider& collider) {
+    entry.boundHierarchy = Transform::hierarchyVersion();
     Transform* body = nullptr;
-    if (dynamic_cast<CharacterController*>(&collider)) {
+    if (entry.characterMover) {
         body = &collider.transform();
     } else if (Rigidbody* rigidbody = collider.attachedRigidbody()) {
         body = &rigidbody->transform();
@@ -109,18 +125,10 @@ void PhysicsWorld::OnShapeChanged(int slot) {
 }
 
 void PhysicsWorld::Sync() {
-    if (Transform::globalVersion() != scannedVersion_) {
-        scannedVersion_ = Transform::globalVersion();
-        for (size_t slot = 0; slot < watches_.size(); ++slot) {
-            Watch& watch = watches_[slot];
-            if (!watch.transform || watch.transform->version() == watch.version) continue;
-            watch.version = watch.transform->version();
-            Moved(int(slot));
-        }
-    }
-    std::vector<int> reshaped;
-    reshaped.swap(reshaped_);
-    for (int slot : reshaped) Moved(slot);
+    TakeMoved();
+    // Bringing a shape up to date calls no game code, so nothing is added to the list meanwhile.
+    for (int slot : reshaped_) Moved(slot);
+    reshaped_.clear();
     if (bodiesChanged_) {
         bodiesChanged_ = false;
         for (Entry& entry : entries_) {
@@ -128,6 +136,21 @@ void PhysicsWorld::Sync() {
         }
     }
     if (moversChanged_) CollectMovers();
+}
+
+// The moved colliders are brought up to date in slot order, which keeps the order in which
+// queries meet them the same whatever order they moved in.
+void PhysicsWorld::TakeMoved() {
+    const std::vector<Transform*>& moved = Transform::movedWatched();
+    if (moved.empty()) return;
+    moved_.clear();
+    for (const Transform* transform : moved) {
+        auto at = std::lower_bound(watches_.begin(), watches_.end(), Watch{transform, -1});
+        for (; at != watches_.end() && at->transform == transform; ++at) moved_.push_back(at->slot);
+    }
+    Transform::ClearMovedWatched();
+    std::sort(moved_.begin(), moved_.end());
+    for (int slot : moved_) Moved(slot);
 }
 
 // Moving may also have put the collider under another parent, with or without a rigidbody.
@@ -138,7 +161,7 @@ void PhysicsWorld::Moved(int slot) {
     if (!collider) return;
     Refresh(entry, *collider);
     tree_.Update(slot, entry.box.min(), entry.box.max());
-    Bind(entry, *collider);
+    if (entry.boundHierarchy != Transform::hierarchyVersion()) Bind(entry, *collider);
 }
 
 void PhysicsWorld::CollectMovers() {
@@ -234,7 +257,7 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, Contact contact) {
     std::vector<Ref<Behaviour>> moreTargets;
     size_t count = 0;
     for (const auto& component : object.components()) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        Behaviour* behaviour = AsBehaviour(*component);
         if (!behaviour) continue;
         if (count < kInline) {
             inlineTargets[count] = behaviour;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -60,8 +61,11 @@ private:
         Ref<Transform> body;
         WorldShape shape;
         Bounds box;
+        // The hierarchy as of the last Bind; while it stands, a move keeps the body.
+        uint64_t boundHierarchy = 0;
         bool used = false;
         bool reshaped = false;
+        bool characterMover = false;
     };
     struct Pair {
         Ref<Collider> first;
@@ -83,20 +87,21 @@ private:
     static void Tell(Collider& self, Collider& other, Contact contact);
     void TellBoth(const Pair& pair, Contact contact);
 
-    // What Sync reads for every collider, packed apart from the rest so the scan stays in cache.
-    // A collider leaves the world in OnDisable, which the runtime calls before it deletes any
+    // Which slot's collider sits on which transform, sorted, for the transforms that moved. A
+    // collider leaves the world in OnDisable, which the runtime calls before it deletes any
     // behaviour, so a watched transform always outlives its watch.
     struct Watch {
         const Transform* transform = nullptr;
-        uint64_t version = 0;
+        int slot = -1;
+        auto operator<=>(const Watch&) const = default;
     };
 
+    void TakeMoved();
     void Moved(int slot);
 
     std::vector<Entry> entries_;
     std::vector<Watch> watches_;
-    // The moment of the last scan of the watches; nothing to scan while no transform moved.
-    uint64_t scannedVersion_ = 0;
+    std::vector<int> moved_;
     std::vector<int> reshaped_;
     std::vector<int> freeSlots_;
     std::vector<int> movers_;

@@ -4,6 +4,7 @@
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
+#include "Core/Settings.h"
 #include "Core/World.h"
 #include "Engine/Engine.h"
 #include "Scenes/SceneManager.h"
@@ -14,10 +15,15 @@ namespace {
 
 // The first night a few seconds after it loaded, reached as a player reaches it: from the first
 // scene through the main menu. The guest stands at the spawn; the reception waits for E.
+// The simulated clock runs frames far faster than any network answers, so a remote-config
+// request to a name that takes the machine's resolver milliseconds to refuse would stay in
+// flight through thousands of frames, and so through most of the run; like the tests, the game
+// asks a local port that refuses at once, as a phone without a network does.
 struct Night {
     Night() {
         const std::filesystem::path data = std::filesystem::temp_directory_path() / "hotel-bench-night";
         std::filesystem::remove_all(data);
+        Settings::Set("config-url", "http://127.0.0.1:1/TovoZudiz1Android/config.php");
         EngineOptions options;
         options.assetsDir = HOTEL_ASSETS_DIR;
         options.dataDir = data.string();
@@ -28,7 +34,10 @@ struct Night {
         SceneManager::LoadScene("FirstNight");
         Engine::StepSeconds(3.0);
     }
-    ~Night() { Engine::Shutdown(); }
+    ~Night() {
+        Engine::Shutdown();
+        Settings::Clear();
+    }
 };
 
 void BM_NightFrame(benchmark::State& state) {

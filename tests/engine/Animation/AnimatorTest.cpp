@@ -225,6 +225,31 @@ TEST_F(AnimatorTest, CurvesDriveActiveFlagsTransformsAndDescribedFields) {
     EXPECT_NEAR(glow->transform().localEulerAngles().y, 90.0f, 1e-2f);
 }
 
+// A state that has ended holds its last pose, and puts it back over whatever moved its targets.
+TEST_F(AnimatorTest, AHeldPoseIsWrittenAgainOverWhatElseChanged) {
+    Animator* animator = Make("Panel", "Panel");
+    GameObject* glow = GameObject::Create("Glow", &animator->transform());
+    Lamp& lamp = *animator->GetComponent<Lamp>();
+    animator->Play("Show");
+    StepSeconds(1.5);
+    animator->transform().SetLocalPosition({5.0f, 5.0f, 5.0f});
+    glow->transform().SetLocalEulerAngles({0.0f, 10.0f, 0.0f});
+    glow->SetActive(false);
+    lamp.level = 0.0f;
+    Step();
+    EXPECT_EQ(animator->transform().localPosition(), Vector3(0, 2, 0));
+    EXPECT_NEAR(glow->transform().localEulerAngles().y, 90.0f, 1e-2f);
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_EQ(lamp.level, 1.0f);
+    // Moving the animated object's parent leaves the local values the curves drive in place.
+    GameObject* stand = GameObject::Create("Stand");
+    animator->transform().SetParent(&stand->transform(), false);
+    stand->transform().SetPosition({0.0f, 3.0f, 0.0f});
+    Step();
+    EXPECT_EQ(animator->transform().localPosition(), Vector3(0, 2, 0));
+    EXPECT_NEAR(animator->transform().position().y, 5.0f, kNear);
+}
+
 TEST_F(AnimatorTest, ACurveThatFindsNoTargetIsReportedOnceAndSkipped) {
     Animator* animator = Make("Panel", "Panel");
     animator->Play("Broken");

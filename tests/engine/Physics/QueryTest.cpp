@@ -139,6 +139,21 @@ TEST_F(QueryTest, TreeQueriesAgreeWithCheckingEveryCollider) {
     for (size_t i = 0; i < all.size(); i += 2) all[i]->transform().Translate({0.0f, 0.5f, 0.0f});
     for (size_t i = 1; i < all.size(); i += 7) all[i]->SetEnabled(true);
     compare(2);
+    // Shapes moved only through a parent, in chains two deep, and one whose parent moved and was
+    // then destroyed with it before any query.
+    GameObject* carrier = GameObject::Create("Carrier");
+    GameObject* arm = GameObject::Create("Arm", &carrier->transform());
+    for (size_t i = 3; i < all.size(); i += 5) all[i]->transform().SetParent(&(i % 2 ? arm : carrier)->transform());
+    carrier->transform().SetPosition({2.0f, 0.5f, -3.0f});
+    arm->transform().SetLocalEulerAngles({0.0f, 40.0f, 0.0f});
+    GameObject* doomed = GameObject::Create("Doomed");
+    all[5]->transform().SetParent(&doomed->transform());
+    doomed->transform().SetPosition({1.0f, 1.0f, 1.0f});
+    Object::DestroyImmediate(doomed);
+    std::erase(all, all[5]);
+    compare(3);
+    carrier->transform().Rotate({0.0f, 90.0f, 0.0f});
+    compare(4);
 }
 
 }  // namespace

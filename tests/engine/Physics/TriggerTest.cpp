@@ -121,6 +121,22 @@ TEST_F(TriggerTest, DisabledBehavioursHearNothing) {
     EXPECT_EQ(journal(), (Journal{"Player.Enter:Volume"}));
 }
 
+// Only the mount's parent changes, not the crate's own, and no body comes or goes meanwhile.
+TEST_F(TriggerTest, ASolidMountedUnderAMovingBodyMeetsVolumesUntilItIsTakenOff) {
+    GameObject* cart = GameObject::Create("Cart");
+    cart->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* mount = GameObject::Create("Mount");
+    Box("Crate", Vector3(0.5f), Vector3(0.5f))->transform().SetParent(&mount->transform());
+    StepSeconds(0.05);
+    EXPECT_EQ(TriggerLog::Count("Volume.Enter:Crate"), 0) << "scenery meets no volume";
+    mount->transform().SetParent(&cart->transform());
+    StepSeconds(0.05);
+    EXPECT_EQ(TriggerLog::Count("Volume.Enter:Crate"), 1);
+    mount->transform().SetParent(nullptr);
+    StepSeconds(0.05);
+    EXPECT_EQ(TriggerLog::Count("Volume.Exit:Crate"), 1);
+}
+
 struct Encounter {
     const char* name;
     // Places a second object overlapping the volume's spot at the origin; returns it.
