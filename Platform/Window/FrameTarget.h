@@ -7,10 +7,11 @@
 
 namespace engine {
 
-// An offscreen picture to draw into: an RGBA colour texture and a depth buffer, resized on demand.
+// An offscreen picture to draw into: a colour texture of the given format and a depth buffer,
+// resized on demand.
 class FrameTarget {
 public:
-    FrameTarget() = default;
+    explicit FrameTarget(GLenum format = GL_RGBA8) : format_(format) {}
     ~FrameTarget();
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
@@ -27,6 +28,7 @@ public:
 private:
     void Release();
 
+    GLenum format_;
     GLuint framebuffer_ = 0;
     GLuint texture_ = 0;
     GLuint depth_ = 0;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+// A colour-only picture for the post passes to draw into: one linearly filtered texture of a
+// given format (by default packed floats, which hold light above white at four bytes a pixel),
+// clamped at its edges, resized on demand.
+class ColorTarget {
+public:
+    explicit ColorTarget(GLenum format = GL_R11F_G11F_B10F) : format_(format) {}
+    ~ColorTarget();
+    ColorTarget(const ColorTarget&) = delete;
+    ColorTarget& operator=(const ColorTarget&) = delete;
+
+    // Binds it for drawing at `width` x `height`, reallocating when the size changed.
+    void Bind(int width, int height);
+    GLuint texture() const { return texture_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    void Release();
+
+    GLenum format_;
+    GLuint framebuffer_ = 0;
+    GLuint texture_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine
