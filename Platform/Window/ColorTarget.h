@@ -5,8 +5,8 @@
 namespace engine {
 
 // A colour-only picture for the post passes to draw into: one linearly filtered texture of a
-// given format (by default packed floats, which hold light above white at four bytes a pixel),
-// clamped at its edges, resized on demand.
+// given format (by default packed floats: four bytes a pixel, with finer steps than eight-bit
+// channels in faint glows), clamped at its edges, resized on demand.
 class ColorTarget {
 public:
     explicit ColorTarget(GLenum format = GL_R11F_G11F_B10F) : format_(format) {}

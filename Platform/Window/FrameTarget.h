@@ -7,11 +7,10 @@
 
 namespace engine {
 
-// An offscreen picture to draw into: a colour texture of the given format and a depth buffer,
-// resized on demand.
+// An offscreen picture to draw into: an RGBA colour texture and a depth buffer, resized on demand.
 class FrameTarget {
 public:
-    explicit FrameTarget(GLenum format = GL_RGBA8) : format_(format) {}
+    FrameTarget() = default;
     ~FrameTarget();
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
@@ -28,7 +27,6 @@ public:
 private:
     void Release();
 
-    GLenum format_;
     GLuint framebuffer_ = 0;
     GLuint texture_ = 0;
     GLuint depth_ = 0;

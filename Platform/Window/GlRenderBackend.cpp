@@ -25,18 +25,17 @@ void GlRenderBackend::RenderCamera(Camera& camera) {
         screenDrawn_ = true;
         return;
     }
-    const PostProcess::Grade grade = PostProcess::FromVolumes();
-    FrameTarget& drawn = camera.renderPostProcessing && grade.bloomIntensity > 0.0f ? drawnBright_ : drawn_;
-    drawn.Bind(w, h);
+    drawn_.Bind(w, h);
     scene_.Draw(camera, float(w) / float(h));
+    const PostProcess::Grade grade = PostProcess::FromVolumes();
     if (!target) {
         screen_.Bind(w, h);
-        post_.Draw(drawn.texture(), grade, camera.renderPostProcessing);
+        post_.Draw(drawn_.texture(), grade, camera.renderPostProcessing);
         screenDrawn_ = true;
         return;
     }
     graded_.Bind(w, h);
-    post_.Draw(drawn.texture(), grade, camera.renderPostProcessing);
+    post_.Draw(drawn_.texture(), grade, camera.renderPostProcessing);
     const std::vector<std::uint8_t> bottomUp = graded_.Read();
     std::vector<std::uint8_t> topDown(bottomUp.size());
     const std::size_t row = std::size_t(w) * 4;

@@ -11,10 +11,9 @@
 
 namespace engine {
 
-// The OpenGL device behind cameras: a camera draws the scene offscreen (in floating point when
-// its look blooms), then through its post-processing pass into the screen's frame or its target
-// texture (which then holds the real picture, for blits and raw images); the frame ends with the
-// user interface on top. The screen's
+// The OpenGL device behind cameras: a camera draws the scene offscreen, then through its
+// post-processing pass into the screen's frame or its target texture (which then holds the real
+// picture, for blits and raw images); the frame ends with the user interface on top. The screen's
 // frame stays readable until the next frame ends. Needs a current GL 3.3 core context.
 class GlRenderBackend : public RenderBackend {
 public:
@@ -37,8 +36,6 @@ private:
     PostProcess post_;
     UiRenderer ui_;
     FrameTarget drawn_;
-    // The scene for a frame with bloom: lamps keep their strength above white to glow by.
-    FrameTarget drawnBright_{GL_R11F_G11F_B10F};
     FrameTarget graded_;
     FrameTarget screen_;
     int width_;

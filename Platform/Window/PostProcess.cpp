@@ -1,6 +1,8 @@
 #include "Window/PostProcess.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "Core/GameObject.h"
 #include "Rendering/Volume.h"
@@ -16,12 +18,13 @@ uniform sampler2D uSource;
 void main() { outColor = vec4(texture(uSource, vUv).rgb, 1.0); }
 )";
 
-const char* kFragment = R"(#version 330 core
+// The stack's one full-screen pass, built per set of effects in use: a software renderer runs both
+// sides of a branch, so an effect that is off is left out of the program.
+const char* kFragment = R"(
 in vec2 vUv;
 out vec4 outColor;
 uniform sampler2D uSource;
 uniform sampler2D uBloom;
-uniform bool uBloomOn;
 uniform vec3 uBloomColor;
 uniform float uAberration;
 uniform float uExposure;
@@ -40,10 +43,13 @@ float Luma(vec3 c) { return dot(c, vec3(0.2126, 0.7152, 0.0722)); }
 // The channels drift apart along the line from the centre, by the cube of the distance: nothing in
 // the middle, most in the corners.
 vec3 Source() {
-    if (uAberration <= 0.0) return texture(uSource, vUv).rgb;
+#if ABERRATION
     vec2 fromCentre = vUv * 2.0 - 1.0;
     vec2 drift = fromCentre * dot(fromCentre, fromCentre) * uAberration * 0.025;
     return vec3(texture(uSource, vUv).r, texture(uSource, vUv - drift).g, texture(uSource, vUv - 2.0 * drift).b);
+#else
+    return texture(uSource, vUv).rgb;
+#endif
 }
 
 vec3 RotateHue(vec3 c, float turns) {
@@ -74,9 +80,13 @@ float Noise() {
 
 void main() {
     vec3 c = Source();
-    if (uBloomOn) c += texture(uBloom, vUv).rgb * uBloomColor;
+#if BLOOM
+    c += texture(uBloom, vUv).rgb * uBloomColor;
+#endif
     c *= exp2(uExposure) * uFilter;
-    if (uHueTurns != 0.0) c = RotateHue(c, uHueTurns);
+#if HUE
+    c = RotateHue(c, uHueTurns);
+#endif
     c = max(mix(vec3(Luma(c)), c, 1.0 + uSaturation / 100.0), 0.0);
     c = max((c - 0.5) * (1.0 + uContrast / 100.0) + 0.5, 0.0);
     float edge = length((vUv - 0.5) * 2.0) * 0.7071;
@@ -84,10 +94,10 @@ void main() {
     float v = clamp(uVignette * 1.6 * smoothstep(inner, inner + max(uSmoothness, 0.05) + 0.2, edge), 0.0, 1.0);
     c = mix(c, uVignetteColor, v);
     // Grain shows most in the shadows and mid-tones, as on film; black stays black.
-    if (uGrain > 0.0) {
-        c = clamp(c, 0.0, 1.0);
-        c += c * Noise() * uGrain * mix(1.0, 1.0 - sqrt(Luma(c)), 0.8);
-    }
+#if GRAIN
+    c = clamp(c, 0.0, 1.0);
+    c += c * Noise() * uGrain * mix(1.0, 1.0 - sqrt(Luma(c)), 0.8);
+#endif
     outColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
 )";
@@ -130,10 +140,20 @@ void BlendInto(PostProcess::Grade& g, const Json& effects, float w) {
 
 }  // namespace
 
-PostProcess::PostProcess()
-    : copy_(FullScreenTriangle::VertexSource(), kCopy, "picture copy"),
-      program_(FullScreenTriangle::VertexSource(), kFragment, "post-processing"),
-      bloom_(triangle_) {}
+PostProcess::PostProcess() : copy_(FullScreenTriangle::VertexSource(), kCopy, "picture copy"), bloom_(triangle_) {}
+
+const GlProgram& PostProcess::Program(unsigned effects) {
+    std::unique_ptr<GlProgram>& program = programs_[effects];
+    if (program) return *program;
+    std::string source = "#version 330 core\n";
+    source += "#define BLOOM " + std::to_string(effects & kBloom ? 1 : 0) + "\n";
+    source += "#define ABERRATION " + std::to_string(effects & kAberration ? 1 : 0) + "\n";
+    source += "#define HUE " + std::to_string(effects & kHue ? 1 : 0) + "\n";
+    source += "#define GRAIN " + std::to_string(effects & kGrain ? 1 : 0) + "\n";
+    source += kFragment;
+    program = std::make_unique<GlProgram>(FullScreenTriangle::VertexSource(), source.c_str(), "post-processing");
+    return *program;
+}
 
 PostProcess::Grade PostProcess::FromVolumes() {
     Grade g;
@@ -160,7 +180,6 @@ void PostProcess::Draw(GLuint source, const Grade& grade, bool enabled) {
         triangle_.Draw();
         return;
     }
-    if (!program_.valid()) return;
     GLuint bloom = 0;
     if (grade.bloomIntensity > 0.0f) {
         GLint target = 0;
@@ -175,28 +194,33 @@ void PostProcess::Draw(GLuint source, const Grade& grade, bool enabled) {
 }
 
 void PostProcess::Composite(GLuint source, GLuint bloom, const Grade& grade) {
-    program_.Use();
+    unsigned effects = 0;
+    if (bloom) effects |= kBloom;
+    if (grade.aberration > 0.0f) effects |= kAberration;
+    if (std::fmod(grade.hueShift, 360.0f) != 0.0f) effects |= kHue;
+    if (grade.grain > 0.0f) effects |= kGrain;
+    const GlProgram& program = Program(effects);
+    if (!program.valid()) return;
+    program.Use();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, bloom);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
-    glUniform1i(program_.Uniform("uSource"), 0);
-    glUniform1i(program_.Uniform("uBloom"), 1);
-    glUniform1i(program_.Uniform("uBloomOn"), bloom != 0 ? 1 : 0);
+    glUniform1i(program.Uniform("uSource"), 0);
+    glUniform1i(program.Uniform("uBloom"), 1);
     const Vector3 bloomColor = grade.bloomTint * grade.bloomIntensity;
-    glUniform3f(program_.Uniform("uBloomColor"), bloomColor.x, bloomColor.y, bloomColor.z);
-    glUniform1f(program_.Uniform("uAberration"), grade.aberration);
-    glUniform1f(program_.Uniform("uExposure"), grade.exposure);
-    glUniform1f(program_.Uniform("uSaturation"), grade.saturation);
-    glUniform1f(program_.Uniform("uContrast"), grade.contrast);
-    glUniform3f(program_.Uniform("uFilter"), grade.filter.x, grade.filter.y, grade.filter.z);
-    glUniform1f(program_.Uniform("uHueTurns"), grade.hueShift / 360.0f);
-    glUniform1f(program_.Uniform("uVignette"), grade.vignette);
-    glUniform1f(program_.Uniform("uSmoothness"), grade.smoothness);
-    glUniform3f(program_.Uniform("uVignetteColor"), grade.vignetteColor.x, grade.vignetteColor.y,
-                grade.vignetteColor.z);
-    glUniform1f(program_.Uniform("uGrain"), grade.grain);
-    glUniform1ui(program_.Uniform("uSeed"), GLuint(Time::frameCount()));
+    glUniform3f(program.Uniform("uBloomColor"), bloomColor.x, bloomColor.y, bloomColor.z);
+    glUniform1f(program.Uniform("uAberration"), grade.aberration);
+    glUniform1f(program.Uniform("uExposure"), grade.exposure);
+    glUniform1f(program.Uniform("uSaturation"), grade.saturation);
+    glUniform1f(program.Uniform("uContrast"), grade.contrast);
+    glUniform3f(program.Uniform("uFilter"), grade.filter.x, grade.filter.y, grade.filter.z);
+    glUniform1f(program.Uniform("uHueTurns"), grade.hueShift / 360.0f);
+    glUniform1f(program.Uniform("uVignette"), grade.vignette);
+    glUniform1f(program.Uniform("uSmoothness"), grade.smoothness);
+    glUniform3f(program.Uniform("uVignetteColor"), grade.vignetteColor.x, grade.vignetteColor.y, grade.vignetteColor.z);
+    glUniform1f(program.Uniform("uGrain"), grade.grain);
+    glUniform1ui(program.Uniform("uSeed"), GLuint(Time::frameCount()));
     triangle_.Draw();
 }
 

@@ -2,7 +2,8 @@
 
 #include <epoxy/gl.h>
 
-#include <cstdint>
+#include <array>
+#include <memory>
 
 #include "Core/Math.h"
 #include "Window/BloomPass.h"
@@ -49,11 +50,15 @@ public:
     void Draw(GLuint source, const Grade& grade, bool enabled);
 
 private:
+    enum Effect : unsigned { kBloom = 1, kAberration = 2, kHue = 4, kGrain = 8 };
+
+    // The full-screen pass for a set of effects, built on its first use.
+    const GlProgram& Program(unsigned effects);
     void Composite(GLuint source, GLuint bloom, const Grade& grade);
 
     FullScreenTriangle triangle_;
     GlProgram copy_;
-    GlProgram program_;
+    std::array<std::unique_ptr<GlProgram>, 16> programs_;
     BloomPass bloom_;
 };
 

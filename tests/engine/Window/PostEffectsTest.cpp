@@ -86,12 +86,12 @@ protected:
 };
 
 TEST_F(PostEffectsTest, BloomGlowsAroundABrightBoxButNotOverADarkFrame) {
-    Box("Wall", {0, 0, 9}, {30, 30, 0.2f});
-    Volume* bloom = Look(R"({"Bloom": {"intensity": 2, "threshold": 0.7}})");
+    Box("Door", {0, 0, 9}, {30, 30, 0.2f});
+    Volume* bloom = Look(R"({"Bloom": {"intensity": 3, "threshold": 0.4}})");
     bloom->SetEnabled(false);
     const Picture dark = Shot();
     bloom->SetEnabled(true);
-    EXPECT_LT(Shot().ChangedShare(dark), 0.001f) << "nothing in the dim wall reaches the threshold";
+    EXPECT_LT(Shot().ChangedShare(dark), 0.001f) << "nothing on the dim door reaches the threshold";
 
     // A light's marker, a small glowing box, about 28 pixels wide at the centre.
     GameObject::Create("Lamp")->AddComponent<Light>()->transform().SetPosition({0, 0, 4});
