@@ -4,12 +4,11 @@
 
 namespace engine {
 
-// A colour-only picture for the post passes to draw into: one linearly filtered texture of a
-// given format (by default packed floats: four bytes a pixel, with finer steps than eight-bit
-// channels in faint glows), clamped at its edges, resized on demand.
+// A colour-only picture for the post passes to draw into: one linearly filtered eight-bit RGBA
+// texture (the format a software renderer filters fastest), clamped at its edges, resized on demand.
 class ColorTarget {
 public:
-    explicit ColorTarget(GLenum format = GL_R11F_G11F_B10F) : format_(format) {}
+    ColorTarget() = default;
     ~ColorTarget();
     ColorTarget(const ColorTarget&) = delete;
     ColorTarget& operator=(const ColorTarget&) = delete;
@@ -23,7 +22,6 @@ public:
 private:
     void Release();
 
-    GLenum format_;
     GLuint framebuffer_ = 0;
     GLuint texture_ = 0;
     int width_ = 0;
