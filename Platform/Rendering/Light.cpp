@@ -9,6 +9,7 @@ void Light::Describe(TypeBuilder<Light>& t) {
     t.Field("color", &Light::color);
     t.Field("intensity", &Light::intensity);
     t.Field("range", &Light::range);
+    t.Field("spotAngle", &Light::spotAngle);
 }
 
 ENGINE_REGISTER_TYPE(Light, Behaviour);

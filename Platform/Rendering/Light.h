@@ -19,6 +19,8 @@ public:
     float intensity = 1.0f;
     // How far a point or spot light reaches, in metres.
     float range = 10.0f;
+    // The full width of a spot light's cone, in degrees.
+    float spotAngle = 30.0f;
 
     static void Describe(TypeBuilder<Light>& t);
 };

@@ -48,7 +48,7 @@ uniform int uLightCount;
 uniform vec4 uLightPosition[8];
 uniform vec3 uLightDirection[8];
 uniform vec3 uLightColor[8];
-uniform vec2 uLightShape[8];
+uniform vec3 uLightShape[8];
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = uEye - vWorld;
@@ -67,7 +67,7 @@ void main() {
             reach *= reach;
             if (uLightPosition[i].w > 1.5) {
                 float cone = dot(-l, uLightDirection[i]);
-                reach *= smoothstep(uLightShape[i].y, mix(uLightShape[i].y, 1.0, 0.35), cone);
+                reach *= smoothstep(uLightShape[i].y, uLightShape[i].z, cone);
             }
         }
         light += uLightColor[i] * max(dot(n, l), 0.0) * reach;
@@ -113,6 +113,7 @@ Color MaterialColor(const std::string& name) {
 }
 
 constexpr float kLargestMarker = 2.5f;
+constexpr float kSpotInnerShare = 0.7f;
 
 // Box colliders as they are; spheres and capsules by their bounding box in the object's space.
 bool ShapeOf(const Collider& collider, Matrix4& model, Vector3& size) {
@@ -232,7 +233,7 @@ void SceneRenderer::SetLights(const Camera& camera) {
     Vector4 positions[kMaxLights];
     Vector3 directions[kMaxLights];
     Vector3 colors[kMaxLights];
-    Vector2 shapes[kMaxLights];
+    Vector3 shapes[kMaxLights];
     int count = 0;
     for (Light* light : GameObject::FindObjectsOfType<Light>()) {
         if (count == kMaxLights) break;
@@ -241,7 +242,9 @@ void SceneRenderer::SetLights(const Camera& camera) {
         positions[count] = Vector4(t.position(), float(light->type));
         directions[count] = t.forward();
         colors[count] = Vector3(light->color) * light->intensity;
-        shapes[count] = Vector2(std::max(light->range, 0.01f), std::cos(glm::radians(30.0f)));
+        // A spot is at full strength inside kSpotInnerShare of its cone and fades out to the edge.
+        const float edge = glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) * 0.5f);
+        shapes[count] = Vector3(std::max(light->range, 0.01f), std::cos(edge), std::cos(edge * kSpotInnerShare));
         ++count;
     }
     glUniform1i(program_.Uniform("uLightCount"), count);
@@ -249,7 +252,7 @@ void SceneRenderer::SetLights(const Camera& camera) {
     glUniform4fv(program_.Uniform("uLightPosition"), count, glm::value_ptr(positions[0]));
     glUniform3fv(program_.Uniform("uLightDirection"), count, glm::value_ptr(directions[0]));
     glUniform3fv(program_.Uniform("uLightColor"), count, glm::value_ptr(colors[0]));
-    glUniform2fv(program_.Uniform("uLightShape"), count, glm::value_ptr(shapes[0]));
+    glUniform3fv(program_.Uniform("uLightShape"), count, glm::value_ptr(shapes[0]));
 }
 
 void SceneRenderer::DrawBox(const Matrix4& model, const Color& color, float emissive) {

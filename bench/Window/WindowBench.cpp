@@ -5,9 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Asset.h"
+#include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Engine/Engine.h"
 #include "Input/Input.h"
+#include "Rendering/Volume.h"
+#include "Rendering/VolumeProfile.h"
 #include "Scenes/SceneManager.h"
 #include "UI/Canvas.h"
 #include "Window/Window.h"
@@ -55,6 +59,28 @@ void BM_FirstNightFrame1280x720(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FirstNightFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame through every post effect at once: the party's look (bloom, chromatic
+// aberration, hue shift, grading, vignette) over the night's, which adds its film grain.
+void BM_PartyLookFrame1280x720(benchmark::State& state) {
+    WindowedGame game("FirstNight");
+    if (!game.window) {
+        state.SkipWithError("no display and no offscreen OpenGL context");
+        return;
+    }
+    for (const char* profile : {"Night", "Party"}) {
+        auto* volume = engine::GameObject::Create(profile)->AddComponent<engine::Volume>();
+        volume->profile = engine::Assets::Load<engine::VolumeProfile>(profile);
+    }
+    engine::Engine::StepFrames(2);
+    for (auto _ : state) {
+        engine::Engine::Step();
+        game.window->Present();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PartyLookFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The user-interface pass alone over the night with its pause menu open.
 void BM_PauseMenuInterfacePass(benchmark::State& state) {

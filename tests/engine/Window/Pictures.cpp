@@ -11,6 +11,17 @@ float Picture::Luma(int x, int y) const {
     return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
 }
 
+float Picture::Hue(int x, int y) const {
+    const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
+    const float r = p[0], g = p[1], b = p[2];
+    const float top = std::max({r, g, b});
+    const float chroma = top - std::min({r, g, b});
+    if (chroma <= 0.0f) return 0.0f;
+    float sector = top == r ? (g - b) / chroma : top == g ? (b - r) / chroma + 2.0f : (r - g) / chroma + 4.0f;
+    if (sector < 0.0f) sector += 6.0f;
+    return sector * 60.0f;
+}
+
 int Picture::DistinctColours() const {
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
@@ -48,6 +59,34 @@ int Picture::BrightPixels(int x0, int y0, int w, int h, float luma) const {
         for (int x = std::max(0, x0); x < std::min(width, x0 + w); ++x)
             if (Luma(x, y) > luma) ++count;
     return count;
+}
+
+namespace {
+
+template <class Measure>
+double MeanOver(const Picture& picture, int x0, int y0, int w, int h, Measure measure) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min(picture.height, y0 + h); ++y) {
+        for (int x = std::max(0, x0); x < std::min(picture.width, x0 + w); ++x) {
+            sum += measure(x, y);
+            ++count;
+        }
+    }
+    return count ? sum / count : 0.0;
+}
+
+}  // namespace
+
+double Picture::MeanLuma(int x, int y, int w, int h) const {
+    return MeanOver(*this, x, y, w, h, [this](int px, int py) { return Luma(px, py); });
+}
+
+double Picture::ChannelSpread(int x, int y, int w, int h) const {
+    return MeanOver(*this, x, y, w, h, [this](int px, int py) {
+        const std::uint8_t* p = &rgba[(std::size_t(py) * width + px) * 4];
+        return std::abs(int(p[0]) - int(p[2]));
+    });
 }
 
 }  // namespace engine::testing

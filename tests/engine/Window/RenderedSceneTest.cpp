@@ -1,14 +1,10 @@
-// The renderer on the real scenes, in a hidden window: on a display, or SDL's offscreen driver
-// (EGL on Mesa's software renderer) where there is none.
+// The renderer on the real scenes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "Core/Application.h"
-#include "EngineTest.h"
-#include "Pictures.h"
 #include "Rendering/Camera.h"
 #include "Rendering/RenderTexture.h"
 #include "Scenes/SceneManager.h"
@@ -17,22 +13,16 @@
 #include "UI/Image.h"
 #include "UI/RectTransform.h"
 #include "UI/Text.h"
-#include "Window/Window.h"
+#include "WindowTest.h"
 
 namespace engine::testing {
 namespace {
 
-class RenderedSceneTest : public EngineTest {
+class RenderedSceneTest : public WindowTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window_ = Window::Open({1280, 720, "tests", false});
-    }
-    static void TearDownTestSuite() { window_.reset(); }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        if (!window_) GTEST_SKIP() << "neither a display nor SDL's offscreen driver gives an OpenGL 3.3 context";
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
         window_->Attach();
     }
@@ -41,10 +31,6 @@ protected:
         SceneManager::LoadScene(scene);
         Step(30);
     }
-
-    static Picture Frame() { return {window_->width(), window_->height(), window_->device().ReadFrame()}; }
-
-    static inline std::unique_ptr<Window> window_;
 };
 
 TEST_F(RenderedSceneTest, TheReceptionIsDrawnAndTurnsWithTheGuest) {
@@ -87,7 +73,6 @@ TEST_F(RenderedSceneTest, ASubtitleLineShowsItsLetters) {
     EXPECT_GT(letters(), 500) << "the line's letters are drawn";
 }
 
-// The third night holds the night's look: a volume that grades the picture and darkens its edges.
 class PauseProbe : public Behaviour {
 public:
     std::vector<bool> pauses;
@@ -135,6 +120,7 @@ TEST_F(RenderedSceneTest, AnImmediateLabelIsDrawnAtTheTopLeft) {
     EXPECT_GT(letters(), 200);
 }
 
+// The third night holds the night's look: a volume that grades the picture and darkens its edges.
 TEST_F(RenderedSceneTest, PostProcessingChangesThePicture) {
     Load("ThirdNight");
     Camera* camera = Camera::main();
