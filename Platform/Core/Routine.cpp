@@ -18,22 +18,21 @@ Routine::~Routine() {
 }
 
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
-    promise_type& child = handle_.promise();
-    child.state = parent.promise().state;
-    child.continuation = parent;
+    handle_.promise().own.current = parent;
     return handle_;
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    if (p.state && p.state->failed) return std::noop_coroutine();
-    if (p.continuation) return p.continuation;
-    if (p.state) p.state->done = true;
+    RoutineState& state = p.state();
+    if (state.failed) return std::noop_coroutine();
+    if (p.awaited()) return p.caller();
+    state.done = true;
     return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
-    if (state) Scheduler::ReportFailure(*state, std::current_exception());
+    Scheduler::ReportFailure(state(), std::current_exception());
 }
 
 UntilAwaiter operator co_await(const std::shared_ptr<AsyncOperation>& operation) {

@@ -46,8 +46,18 @@ private:
 };
 
 struct Routine::promise_type {
-    RoutineState* state = nullptr;
-    std::coroutine_handle<> continuation;
+    // A routine the scheduler started keeps its wait state here. An awaited routine has no details
+    // and waits with the state of the routine at the top of its callers, a frame or two away; it
+    // keeps its caller in `current`, so every frame carries one state and nothing more.
+    RoutineState own;
+
+    bool awaited() const { return own.details == nullptr; }
+    Handle caller() const { return Handle::from_address(own.current.address()); }
+    RoutineState& state() {
+        promise_type* p = this;
+        while (p->awaited()) p = &p->caller().promise();
+        return p->own;
+    }
 
     static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
     static void operator delete(void* frame, std::size_t size) { RoutineFrames::Free(frame, size); }
@@ -64,39 +74,49 @@ struct Routine::promise_type {
     void unhandled_exception() noexcept;
 };
 
-void SuspendRoutineAtEndOfFrame(RoutineState& state, std::coroutine_handle<> current);
-void SuspendRoutineUntil(RoutineState& state, std::coroutine_handle<> current, std::function<bool()> condition);
-
-// Every wait is for at least the next frame, except EndOfFrame, which resumes after this frame's rendering.
+// Every wait is for at least the next frame, except EndOfFrame, which resumes after this frame's
+// rendering. A wait only records itself in the routine's state: the scheduler files the routine
+// once the resume returns. The awaiters are kept small, as they live in the routine's frame.
+template <WaitKind Kind>
 struct WaitAwaiter {
-    WaitKind kind;
-    double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) {
-        RoutineState& state = *h.promise().state;
-        if (kind == WaitKind::EndOfFrame) {
-            SuspendRoutineAtEndOfFrame(state, h);
-            return;
-        }
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineState& state = h.promise().state();
         state.current = h;
-        state.waitFrame = Time::frameCount();
-        state.wait = kind;
-        if (kind == WaitKind::ScaledTime) state.waitUntil = Time::timeAsDouble() + seconds;
-        if (kind == WaitKind::RealTime) state.waitUntil = Time::realtimeAsDouble() + seconds;
+        state.wait = Kind;
     }
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0}; }
-inline WaitAwaiter Seconds(double s) { return {WaitKind::ScaledTime, s}; }
-inline WaitAwaiter RealSeconds(double s) { return {WaitKind::RealTime, s}; }
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.0}; }
+template <WaitKind Kind>
+struct ClockAwaiter {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineState& state = h.promise().state();
+        state.current = h;
+        state.wait = Kind;
+        state.details->waitUntil =
+            (Kind == WaitKind::ScaledTime ? Time::timeAsDouble() : Time::realtimeAsDouble()) + seconds;
+    }
+    void await_resume() const noexcept {}
+};
+
+inline WaitAwaiter<WaitKind::NextFrame> NextFrame() { return {}; }
+inline ClockAwaiter<WaitKind::ScaledTime> Seconds(double s) { return {s}; }
+inline ClockAwaiter<WaitKind::RealTime> RealSeconds(double s) { return {s}; }
+inline WaitAwaiter<WaitKind::EndOfFrame> EndOfFrame() { return {}; }
 
 // Goes on at once when the condition already holds, else checks it once a frame.
 struct UntilAwaiter {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) { SuspendRoutineUntil(*h.promise().state, h, std::move(condition)); }
+    void await_suspend(Routine::Handle h) {
+        RoutineState& state = h.promise().state();
+        state.details->condition = std::move(condition);
+        state.current = h;
+        state.wait = WaitKind::Until;
+    }
     void await_resume() const noexcept {}
 };
 inline UntilAwaiter Until(std::function<bool()> condition) { return {std::move(condition)}; }

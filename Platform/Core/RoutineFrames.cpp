@@ -11,6 +11,7 @@ namespace {
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t kLine = 64;
 
 struct FreeFrame {
     FreeFrame* next;
@@ -46,8 +47,11 @@ void* RoutineFrames::Allocate(std::size_t size) {
     }
     const std::size_t rounded = (ClassOf(size) + 1) * kGranule;
     if (c.next == nullptr || c.next + rounded > c.end) {
-        p.blocks.push_back(std::make_unique<std::byte[]>(kBlock));
-        c.next = p.blocks.back().get();
+        // Blocks start on a cache line, so frames of a line or less never straddle two.
+        p.blocks.push_back(std::make_unique<std::byte[]>(kBlock + kLine));
+        void* start = p.blocks.back().get();
+        std::size_t space = kBlock + kLine;
+        c.next = static_cast<std::byte*>(std::align(kLine, kBlock, start, space));
         c.end = c.next + kBlock;
     }
     void* frame = c.next;

@@ -3,7 +3,6 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "Core/Ref.h"
@@ -11,33 +10,38 @@
 namespace engine {
 
 class Behaviour;
-class Scheduler;
 
 // Which clock or condition a suspended routine waits on.
 enum class WaitKind : uint8_t { None, NextFrame, ScaledTime, RealTime, Until, EndOfFrame };
 
-// One started routine as the scheduler keeps it. What the wait pass reads for every routine fills
-// one cache line, and the scheduler keeps these lines side by side, so a pass over thousands of
-// waiting routines reads memory in order; the rest is touched only when a routine starts, ends
-// or fails.
-struct alignas(64) RoutineState {
+// One started routine as the scheduler keeps it. It lives in the promise of the routine's top
+// frame, so waking a routine reads only memory its resume touches anyway, and it is kept small
+// so that a routine's frame fits one cache line: a frame resuming thousands of routines is bound
+// by how many bytes it reads. What is needed only when a routine starts, begins a timed or
+// conditional wait, is stopped, ends or fails is in its details, which the scheduler pools.
+struct RoutineState {
     struct Details {
         uint64_t id = 0;
-        Scheduler* scheduler = nullptr;
         std::coroutine_handle<> top;
+        Ref<Behaviour> owner;
+        double waitUntil = 0.0;
         std::function<bool()> condition;
         std::string ownerName;
     };
 
+    // The frame suspended innermost; in an awaited routine's frame, its caller.
     std::coroutine_handle<> current;
-    uint64_t waitFrame = 0;
-    double waitUntil = 0.0;
-    Ref<Behaviour> owner;
+    // Empty in an awaited routine's frame.
+    Details* details = nullptr;
+    // Start order among the live routines.
+    uint32_t order = 0;
     WaitKind wait = WaitKind::None;
     bool done = false;
     bool failed = false;
     bool stopped = false;
-    std::unique_ptr<Details> details;
 };
+
+// Routines started earlier are resumed earlier within a pass.
+inline bool StartedBefore(const RoutineState* a, const RoutineState* b) { return a->order < b->order; }
 
 }  // namespace engine

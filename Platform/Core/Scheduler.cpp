@@ -1,6 +1,9 @@
 #include "Core/Scheduler.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
 
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
@@ -12,34 +15,34 @@
 namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
+
+using RoutineVector = std::vector<RoutineState*>;
+
+// The lists, each in start order, as one sequence in start order. A single non-empty list is
+// walked as it stands; `merged` and `spare` keep their storage from frame to frame.
+const RoutineVector& InStartOrder(std::initializer_list<const RoutineVector*> lists, RoutineVector& merged,
+                                  RoutineVector& spare) {
+    const RoutineVector* first = nullptr;
+    merged.clear();
+    for (const RoutineVector* list : lists) {
+        if (list->empty()) continue;
+        if (!first) {
+            first = list;
+            continue;
+        }
+        if (merged.empty()) merged.assign(first->begin(), first->end());
+        spare.clear();
+        std::merge(merged.begin(), merged.end(), list->begin(), list->end(), std::back_inserter(spare), StartedBefore);
+        merged.swap(spare);
+    }
+    if (merged.empty() && first) return *first;
+    return merged;
 }
 
-void SuspendRoutineAtEndOfFrame(RoutineState& state, std::coroutine_handle<> current) {
-    Scheduler::SuspendAtEndOfFrame(state, current);
-}
-
-void SuspendRoutineUntil(RoutineState& state, std::coroutine_handle<> current, std::function<bool()> condition) {
-    Scheduler::SuspendUntil(state, current, std::move(condition));
-}
+}  // namespace
 
 Scheduler::~Scheduler() {
-    for (RoutineState* r : routines_) {
-        if (r->details->top) r->details->top.destroy();
-    }
-}
-
-void Scheduler::SuspendAtEndOfFrame(RoutineState& state, std::coroutine_handle<> current) {
-    state.current = current;
-    state.waitFrame = Time::frameCount();
-    state.wait = WaitKind::EndOfFrame;
-    state.details->scheduler->endOfFrame_.push_back(&state);
-}
-
-void Scheduler::SuspendUntil(RoutineState& state, std::coroutine_handle<> current, std::function<bool()> condition) {
-    state.current = current;
-    state.waitFrame = Time::frameCount();
-    state.wait = WaitKind::Until;
-    state.details->condition = std::move(condition);
+    for (RoutineState* r : routines_) r->details->top.destroy();
 }
 
 void Scheduler::ReportFailure(RoutineState& state, std::exception_ptr error) {
@@ -50,29 +53,28 @@ void Scheduler::ReportFailure(RoutineState& state, std::exception_ptr error) {
 
 RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine) {
     if (!routine.valid()) return {};
-    RoutineState* state = nullptr;
-    if (free_.empty()) {
-        state = &pool_.emplace_back();
-        state->details = std::make_unique<RoutineState::Details>();
+    RoutineState::Details* details = nullptr;
+    if (freeDetails_.empty()) {
+        details = &details_.emplace_back();
     } else {
-        state = free_.back();
-        free_.pop_back();
+        details = freeDetails_.back();
+        freeDetails_.pop_back();
     }
-    RoutineState::Details& details = *state->details;
-    details.id = ++nextId_;
-    details.scheduler = this;
-    details.ownerName = owner.gameObject().name;
-    state->owner = &owner;
     Routine::Handle top = routine.Release();
-    top.promise().state = state;
-    details.top = top;
-    state->current = top;
-    routines_.push_back(state);
-    Resume(*state);
-    return {details.id};
+    RoutineState& state = top.promise().own;
+    details->top = top;
+    details->owner = &owner;
+    details->ownerName = owner.gameObject().name;
+    state.details = details;
+    details->id = ++nextId_;
+    state.order = NextOrder();
+    state.current = top;
+    routines_.push_back(&state);
+    Resume(state);
+    return {details->id};
 }
 
-void Scheduler::Resume(RoutineState& state) {
+inline void Scheduler::Resume(RoutineState& state) {
     // Whatever the condition holds (an operation, say) is let go of before the routine goes on.
     if (state.wait == WaitKind::Until) state.details->condition = nullptr;
     state.wait = WaitKind::None;
@@ -82,7 +84,37 @@ void Scheduler::Resume(RoutineState& state) {
     } catch (...) {
         Guard::Report(state.details->ownerName, "a routine", std::current_exception());
     }
-    if (state.done) finishedSome_ = true;
+    if (state.done) {
+        finishedSome_ = true;
+        return;
+    }
+    File(state);
+}
+
+// Waiting a frame is the common case, and the one a pass over thousands of routines takes.
+inline void Scheduler::File(RoutineState& state) {
+    const uint64_t frame = Time::frameCount();
+    if (state.wait == WaitKind::NextFrame) {
+        nextFrame_.Push(state, frame);
+    } else if (state.wait == WaitKind::ScaledTime) {
+        scaled_.Push(state, frame);
+    } else if (state.wait == WaitKind::RealTime) {
+        real_.Push(state, frame);
+    } else if (state.wait == WaitKind::Until) {
+        until_.Push(state, frame);
+    } else if (state.wait == WaitKind::EndOfFrame) {
+        endOfFrame_.Push(state, frame);
+    }
+}
+
+// Orders run out only after billions of starts; the live routines are then numbered anew, in the
+// start order they keep in the list of all routines.
+uint32_t Scheduler::NextOrder() {
+    if (nextOrder_ == std::numeric_limits<uint32_t>::max()) {
+        nextOrder_ = 0;
+        for (RoutineState* r : routines_) r->order = ++nextOrder_;
+    }
+    return ++nextOrder_;
 }
 
 void Scheduler::Stop(uint64_t id) {
@@ -93,87 +125,77 @@ void Scheduler::Stop(uint64_t id) {
 
 void Scheduler::StopAll(const Behaviour& owner) {
     for (RoutineState* r : routines_) {
-        if (r->owner == &owner) r->stopped = finishedSome_ = true;
+        if (r->details->owner == &owner) r->stopped = finishedSome_ = true;
     }
 }
 
 void Scheduler::RunWaits() {
     const uint64_t frame = Time::frameCount();
-    const double now = Time::timeAsDouble() + kTimeEpsilon;
-    const double realNow = Time::realtimeAsDouble() + kTimeEpsilon;
-    const size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineState& s = *routines_[i];
-        if (s.done || s.stopped) continue;
-        if (!s.owner) {
-            s.stopped = finishedSome_ = true;
-            continue;
-        }
-        if (frame <= s.waitFrame) continue;
-        bool ready = false;
-        switch (s.wait) {
-            case WaitKind::NextFrame:
-                ready = true;
-                break;
-            case WaitKind::ScaledTime:
-                ready = now >= s.waitUntil;
-                break;
-            case WaitKind::RealTime:
-                ready = realNow >= s.waitUntil;
-                break;
-            case WaitKind::Until:
-                Guard::Run(s.details->ownerName, "a routine's wait condition",
-                           [&] { ready = s.details->condition && s.details->condition(); });
-                break;
-            case WaitKind::EndOfFrame:
-            case WaitKind::None:
-                break;
-        }
-        if (ready) Resume(s);
-    }
+    nextFrame_.TakeBefore(frame, nextFrameDue_);
+    until_.TakeBefore(frame, untilDue_);
+    scaled_.TakeDue(Time::timeAsDouble() + kTimeEpsilon, frame, scaledDue_);
+    real_.TakeDue(Time::realtimeAsDouble() + kTimeEpsilon, frame, realDue_);
+    for (RoutineState* s : InStartOrder({&nextFrameDue_, &untilDue_, &scaledDue_, &realDue_}, merged_, mergeSpare_))
+        Wake(*s);
+    nextFrameDue_.clear();
+    untilDue_.clear();
+    scaledDue_.clear();
+    realDue_.clear();
+    merged_.clear();
     RunDelayedCalls();
     Sweep();
 }
 
-// Resumes in start order, as a pass over every routine would; what waits for the end of the
-// frame during this pass goes on at the end of the next one.
+// The routines of a destroyed or deactivated owner were stopped by the world as it happened.
+void Scheduler::Wake(RoutineState& state) {
+    if (state.done || state.stopped) return;
+    if (state.wait == WaitKind::Until && !ConditionHolds(state)) {
+        File(state);
+        return;
+    }
+    Resume(state);
+}
+
+bool Scheduler::ConditionHolds(RoutineState& state) {
+    const std::function<bool()>& condition = state.details->condition;
+    bool holds = false;
+    Guard::Run(state.details->ownerName, "a routine's wait condition", [&] { holds = condition && condition(); });
+    return holds;
+}
+
+// Resumes in start order; what waits for the end of the frame during this pass goes on at the
+// end of the next one.
 void Scheduler::RunEndOfFrame() {
-    endOfFrameDue_.swap(endOfFrame_);
-    std::sort(endOfFrameDue_.begin(), endOfFrameDue_.end(),
-              [](const RoutineState* a, const RoutineState* b) { return a->details->id < b->details->id; });
+    endOfFrame_.TakeAll(endOfFrameDue_);
     for (RoutineState* s : endOfFrameDue_) {
-        if (s->done || s->stopped || s->wait != WaitKind::EndOfFrame) continue;
-        if (!s->owner) {
-            s->stopped = finishedSome_ = true;
-            continue;
-        }
-        Resume(*s);
+        if (!s->done && !s->stopped) Resume(*s);
     }
     endOfFrameDue_.clear();
     Sweep();
 }
 
+// A swept routine's state lives in its frame, so it leaves every list before the frame goes.
 void Scheduler::Sweep() {
     if (!finishedSome_) return;
     finishedSome_ = false;
-    auto finished = [](const RoutineState* r) { return r->done || r->stopped; };
-    std::erase_if(endOfFrame_, finished);
+    nextFrame_.RemoveFinished();
+    until_.RemoveFinished();
+    scaled_.RemoveFinished();
+    real_.RemoveFinished();
+    endOfFrame_.RemoveFinished();
     swept_.clear();
     std::erase_if(routines_, [&](RoutineState* r) {
-        if (!finished(r)) return false;
+        if (!r->done && !r->stopped) return false;
         swept_.push_back(r);
         return true;
     });
     for (RoutineState* r : swept_) {
-        RoutineState::Details& details = *r->details;
-        if (details.top) details.top.destroy();
-        details.top = {};
-        details.condition = nullptr;
-        r->current = {};
-        r->owner = nullptr;
-        r->wait = WaitKind::None;
-        r->done = r->failed = r->stopped = false;
-        free_.push_back(r);
+        RoutineState::Details* details = r->details;
+        details->top.destroy();
+        details->top = {};
+        details->owner = nullptr;
+        details->condition = nullptr;
+        freeDetails_.push_back(details);
     }
     swept_.clear();
 }

@@ -11,7 +11,9 @@
 
 #include "Core/Ref.h"
 #include "Core/Routine.h"
+#include "Core/RoutineList.h"
 #include "Core/RoutineState.h"
+#include "Core/RoutineTimer.h"
 
 namespace engine {
 
@@ -19,7 +21,9 @@ class Behaviour;
 struct MethodDescription;
 
 // Runs routines and delayed calls. Every wait resumes at the earliest in the next frame, and a
-// pass walks a snapshot: what is started during a pass is looked at from the next pass on.
+// pass walks a snapshot: what is started during a pass is looked at from the next pass on. Waiting
+// routines are filed by the kind of their wait, so a pass visits only the ones whose wait may be
+// over, in start order, and polls conditions as it reaches them.
 class Scheduler {
 public:
     ~Scheduler();
@@ -38,8 +42,6 @@ public:
 
     size_t routineCount() const { return routines_.size(); }
 
-    static void SuspendAtEndOfFrame(RoutineState& state, std::coroutine_handle<> current);
-    static void SuspendUntil(RoutineState& state, std::coroutine_handle<> current, std::function<bool()> condition);
     static void ReportFailure(RoutineState& state, std::exception_ptr error);
 
 private:
@@ -51,20 +53,36 @@ private:
         bool cancelled = false;
     };
 
+    uint32_t NextOrder();
+    void Wake(RoutineState& state);
+    bool ConditionHolds(RoutineState& state);
     void Resume(RoutineState& state);
+    void File(RoutineState& state);
     void RunDelayedCalls();
     void Sweep();
 
-    // Every live routine in start order; their states live in the pool, reused once swept.
+    // Every live routine in start order; their details live in the pool, reused once swept.
     std::vector<RoutineState*> routines_;
-    std::deque<RoutineState> pool_;
-    std::vector<RoutineState*> free_;
+    std::deque<RoutineState::Details> details_;
+    std::vector<RoutineState::Details*> freeDetails_;
     std::vector<RoutineState*> swept_;
-    // Only the routines waiting for the end of the frame, so that pass touches nothing else.
-    std::vector<RoutineState*> endOfFrame_;
+    // The waiting routines by kind of wait; one that runs, ended or waits on nothing known is in none.
+    RoutineList nextFrame_;
+    RoutineList until_;
+    RoutineTimer scaled_;
+    RoutineTimer real_;
+    RoutineList endOfFrame_;
+    // What a pass takes out of those, and the merge of it in start order.
+    std::vector<RoutineState*> nextFrameDue_;
+    std::vector<RoutineState*> untilDue_;
+    std::vector<RoutineState*> scaledDue_;
+    std::vector<RoutineState*> realDue_;
     std::vector<RoutineState*> endOfFrameDue_;
+    std::vector<RoutineState*> merged_;
+    std::vector<RoutineState*> mergeSpare_;
     std::vector<DelayedCall> delayed_;
     uint64_t nextId_ = 0;
+    uint32_t nextOrder_ = 0;
     bool finishedSome_ = false;
 };
 

@@ -24,6 +24,9 @@ public:
     Routine Loop() {
         for (;;) co_await NextFrame();
     }
+    Routine Sleep() {
+        for (;;) co_await Seconds(3600.0);
+    }
 };
 
 void Boot() {
@@ -70,6 +73,17 @@ void BM_FrameResuming10000Routines(benchmark::State& state) {
     Engine::Shutdown();
 }
 BENCHMARK(BM_FrameResuming10000Routines);
+
+// Routines whose timed waits are far from over: a frame should not visit them.
+void BM_FrameWith10000RoutinesOnLongWaits(benchmark::State& state) {
+    Boot();
+    Waiter* w = GameObject::Create("W")->AddComponent<Waiter>();
+    for (int i = 0; i < 10000; ++i) w->StartCoroutine(w->Sleep());
+    Engine::Step();
+    for (auto _ : state) Engine::Step();
+    Engine::Shutdown();
+}
+BENCHMARK(BM_FrameWith10000RoutinesOnLongWaits);
 
 struct Bare {
     struct promise_type {

@@ -58,6 +58,70 @@ public:
             steps.push_back(name + " " + std::to_string(Time::frameCount()));
         }
     }
+    template <class Wait>
+    Routine After(std::string name, Wait wait) {
+        co_await wait;
+        steps.push_back(name);
+    }
+    Routine EveryFrame(std::string name) {
+        for (;;) {
+            co_await NextFrame();
+            steps.push_back(name);
+        }
+    }
+    Routine FramesUntil(std::string name, uint64_t frame) {
+        while (Time::frameCount() < frame) co_await NextFrame();
+        steps.push_back(name);
+    }
+    // Starts a routine from inside its own first wake, in the middle of the pass.
+    Routine StartsAnother() {
+        co_await NextFrame();
+        StartCoroutine(EveryFrame("started"));
+        steps.push_back("starter");
+        for (;;) {
+            co_await NextFrame();
+            steps.push_back("starter");
+        }
+    }
+    Routine Innermost(bool fails) {
+        co_await Seconds(0.05);
+        steps.push_back("innermost");
+        co_await RealSeconds(0.05);
+        if (fails) throw std::runtime_error("deep");
+        co_await Until([] { return true; });
+        co_await NextFrame();
+    }
+    Routine Middle(bool fails) {
+        co_await Innermost(fails);
+        steps.push_back("middle");
+    }
+    Routine Outer(bool fails) {
+        co_await Middle(fails);
+        steps.push_back("outer");
+    }
+};
+
+// Starts routines from its first Update, before that frame's routines run.
+class UpdateStarter : public Runner {
+public:
+    void Update() override {
+        if (started_) return;
+        started_ = true;
+        const auto at = [](std::string name) { return name + " " + std::to_string(Time::frameCount()); };
+        StartCoroutine(After(at("next frame"), NextFrame()));
+        StartCoroutine(After(at("no seconds"), Seconds(0.0)));
+        StartCoroutine(After(at("no real seconds"), RealSeconds(0.0)));
+        StartCoroutine(After(at("end of frame"), EndOfFrame()));
+    }
+
+private:
+    bool started_ = false;
+};
+
+// Marks its end when the routine's frame is destroyed.
+struct FrameEnd {
+    bool* ended;
+    ~FrameEnd() { *ended = true; }
 };
 
 class RoutineTest : public EngineTest {
@@ -176,6 +240,99 @@ TEST_F(RoutineTest, ARoutineStartedAfterOthersEndedIsStoppedOnlyByItsOwnHandle) 
     runner->StopCoroutine(ended);
     Step(2);
     EXPECT_EQ(std::count(steps().begin(), steps().end(), "tick"), 3);
+}
+
+TEST_F(RoutineTest, WaitsOfEveryKindEndingInOneFrameResumeInStartOrder) {
+    Step();
+    const uint64_t due = Time::frameCount() + 3;
+    const double seconds = 2.5 / 60.0;
+    runner->StartCoroutine(runner->After("until", Until([due] { return Time::frameCount() >= due; })));
+    runner->StartCoroutine(runner->After("seconds", Seconds(seconds)));
+    runner->StartCoroutine(runner->FramesUntil("frames", due));
+    runner->StartCoroutine(runner->After("real seconds", RealSeconds(seconds)));
+    runner->StartCoroutine(runner->After("seconds again", Seconds(seconds)));
+    runner->StartCoroutine(runner->After("until again", Until([due] { return Time::frameCount() >= due; })));
+    Step(2);
+    EXPECT_TRUE(steps().empty());
+    Step();
+    EXPECT_EQ(steps(),
+              (std::vector<std::string>{"until", "seconds", "frames", "real seconds", "seconds again", "until again"}));
+}
+
+TEST_F(RoutineTest, AConditionIsCheckedWhenThePassReachesItsRoutine) {
+    bool open = false;
+    auto opens = [&]() -> Routine {
+        co_await NextFrame();
+        open = true;
+        runner->steps.push_back("opener");
+    };
+    runner->StartCoroutine(runner->After("started before", Until([&] { return open; })));
+    runner->StartCoroutine(opens());
+    runner->StartCoroutine(runner->After("started after", Until([&] { return open; })));
+    Step();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"opener", "started after"}));
+    Step();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"opener", "started after", "started before"}));
+}
+
+TEST_F(RoutineTest, ARoutineStartedDuringAPassRunsAfterTheOlderOnesFromTheNextPassOn) {
+    runner->StartCoroutine(runner->StartsAnother());
+    runner->StartCoroutine(runner->EveryFrame("older"));
+    Step();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"starter", "older"}));
+    steps().clear();
+    Step(2);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"starter", "older", "started", "starter", "older", "started"}));
+}
+
+TEST_F(RoutineTest, AWaitBegunInAnUpdateEndsInALaterFrameExceptTheEndOfFrame) {
+    auto* starter = GameObject::Create("Starter")->AddComponent<UpdateStarter>();
+    Step();
+    const std::string frame = std::to_string(Time::frameCount());
+    EXPECT_EQ(starter->steps, (std::vector<std::string>{"end of frame " + frame}));
+    Step();
+    EXPECT_EQ(starter->steps, (std::vector<std::string>{"end of frame " + frame, "next frame " + frame,
+                                                        "no seconds " + frame, "no real seconds " + frame}));
+}
+
+TEST_F(RoutineTest, AStoppedRoutineEndsAtOnceWhateverItWaitsForAndTheOthersKeepTheirTimes) {
+    bool ended[4] = {};
+    auto holds = [&](bool& flag, auto wait) -> Routine {
+        FrameEnd end{&flag};
+        co_await wait;
+        runner->steps.push_back("not stopped");
+    };
+    const RoutineHandle stopped[] = {
+        runner->StartCoroutine(holds(ended[0], Seconds(100.0))),
+        runner->StartCoroutine(holds(ended[1], RealSeconds(0.05))),
+        runner->StartCoroutine(holds(ended[2], Until([] { return false; }))),
+        runner->StartCoroutine(holds(ended[3], EndOfFrame())),
+    };
+    runner->StartCoroutine(runner->After("0.2", Seconds(0.2)));
+    runner->StartCoroutine(runner->After("0.1", Seconds(0.1)));
+    runner->StartCoroutine(runner->After("real 0.15", RealSeconds(0.15)));
+    for (const RoutineHandle& handle : stopped) runner->StopCoroutine(handle);
+    Step();
+    for (bool end : ended) EXPECT_TRUE(end);
+    EXPECT_EQ(World::Current().scheduler().routineCount(), 3u);
+    StepSeconds(0.25);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"0.1", "real 0.15", "0.2"}));
+}
+
+TEST_F(RoutineTest, RoutinesAwaitedTwoDeepWaitOnEveryClockAndAThrowDeepDownEndsTheWholeRoutine) {
+    struct Case {
+        bool fails;
+        std::vector<std::string> steps;
+    };
+    for (const Case& c : {Case{false, {"innermost", "middle", "outer"}}, Case{true, {"innermost"}}}) {
+        SCOPED_TRACE(c.fails ? "fails" : "ends");
+        steps().clear();
+        runner->StartCoroutine(runner->Outer(c.fails));
+        StepSeconds(0.2);
+        EXPECT_EQ(steps(), c.steps);
+        EXPECT_EQ(Logged("std::runtime_error in a routine of 'Runner': deep"), c.fails);
+        EXPECT_EQ(World::Current().scheduler().routineCount(), 0u);
+    }
 }
 
 TEST_F(RoutineTest, UntilChecksOnceAFrame) {
