@@ -37,21 +37,13 @@ void main() {
 }
 )";
 
-// What has been blurred on the way down only needs spreading back out: one bilinear tap.
-const char* kUp = R"(#version 330 core
-in vec2 vUv;
-out vec4 outColor;
-uniform sampler2D uSource;
-void main() { outColor = vec4(texture(uSource, vUv).rgb, 1.0); }
-)";
-
 }  // namespace
 
 BloomPass::BloomPass(const FullScreenTriangle& triangle)
     : triangle_(triangle),
       prefilter_(FullScreenTriangle::VertexSource(), kPrefilter, "bloom prefilter"),
       down_(FullScreenTriangle::VertexSource(), kDown, "bloom downsample"),
-      up_(FullScreenTriangle::VertexSource(), kUp, "bloom upsample") {}
+      up_(FullScreenTriangle::VertexSource(), FullScreenTriangle::CopySource(), "bloom upsample") {}
 
 GLuint BloomPass::Render(GLuint source, int width, int height, float threshold) {
     if (!prefilter_.valid() || !down_.valid() || !up_.valid()) return 0;

@@ -32,6 +32,7 @@ private:
     const FullScreenTriangle& triangle_;
     GlProgram prefilter_;
     GlProgram down_;
+    // What was blurred on the way down only needs spreading back out: one bilinear tap.
     GlProgram up_;
     std::array<ColorTarget, kLevels> levels_;
 };

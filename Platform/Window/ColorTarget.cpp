@@ -10,8 +10,9 @@ void ColorTarget::Release() {
     framebuffer_ = texture_ = 0;
 }
 
-void ColorTarget::Bind(int width, int height) {
-    if (!framebuffer_ || width != width_ || height != height_) {
+bool ColorTarget::Bind(int width, int height) {
+    const bool resized = !framebuffer_ || width != width_ || height != height_;
+    if (resized) {
         Release();
         width_ = width;
         height_ = height;
@@ -28,6 +29,7 @@ void ColorTarget::Bind(int width, int height) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);
+    return resized;
 }
 
 }  // namespace engine

@@ -13,9 +13,10 @@ public:
     ColorTarget(const ColorTarget&) = delete;
     ColorTarget& operator=(const ColorTarget&) = delete;
 
-    // Binds it for drawing at `width` x `height`, reallocating when the size changed.
-    void Bind(int width, int height);
+    // Binds it for drawing at `width` x `height`, reallocating when the size changed; true when it did.
+    bool Bind(int width, int height);
     GLuint texture() const { return texture_; }
+    GLuint framebuffer() const { return framebuffer_; }
     int width() const { return width_; }
     int height() const { return height_; }
 

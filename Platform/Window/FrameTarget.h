@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "Window/ColorTarget.h"
+
 namespace engine {
 
-// An offscreen picture to draw into: an RGBA colour texture and a depth buffer, resized on demand.
+// An offscreen picture to draw the scene into: a colour target with a depth buffer, resized on demand.
 class FrameTarget {
 public:
     FrameTarget() = default;
@@ -17,21 +19,16 @@ public:
 
     // Binds it for drawing at `width` x `height`, reallocating when the size changed.
     void Bind(int width, int height);
-    GLuint texture() const { return texture_; }
-    GLuint framebuffer() const { return framebuffer_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    GLuint texture() const { return color_.texture(); }
+    GLuint framebuffer() const { return color_.framebuffer(); }
+    int width() const { return color_.width(); }
+    int height() const { return color_.height(); }
     // Its pixels, RGBA rows from the bottom.
     std::vector<std::uint8_t> Read() const;
 
 private:
-    void Release();
-
-    GLuint framebuffer_ = 0;
-    GLuint texture_ = 0;
+    ColorTarget color_;
     GLuint depth_ = 0;
-    int width_ = 0;
-    int height_ = 0;
 };
 
 }  // namespace engine

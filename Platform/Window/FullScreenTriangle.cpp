@@ -17,6 +17,15 @@ void main() {
 )";
 }
 
+const char* FullScreenTriangle::CopySource() {
+    return R"(#version 330 core
+in vec2 vUv;
+out vec4 outColor;
+uniform sampler2D uSource;
+void main() { outColor = vec4(texture(uSource, vUv).rgb, 1.0); }
+)";
+}
+
 void FullScreenTriangle::Draw() const {
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);

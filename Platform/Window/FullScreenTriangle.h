@@ -15,6 +15,8 @@ public:
     FullScreenTriangle& operator=(const FullScreenTriangle&) = delete;
 
     static const char* VertexSource();
+    // A fragment shader that copies `uSource` to the target, opaque.
+    static const char* CopySource();
     void Draw() const;
 
 private:

@@ -11,13 +11,6 @@
 namespace engine {
 namespace {
 
-const char* kCopy = R"(#version 330 core
-in vec2 vUv;
-out vec4 outColor;
-uniform sampler2D uSource;
-void main() { outColor = vec4(texture(uSource, vUv).rgb, 1.0); }
-)";
-
 // The stack's one full-screen pass, built per set of effects in use: a software renderer runs both
 // sides of a branch, so an effect that is off is left out of the program.
 const char* kFragment = R"(
@@ -140,7 +133,8 @@ void BlendInto(PostProcess::Grade& g, const Json& effects, float w) {
 
 }  // namespace
 
-PostProcess::PostProcess() : copy_(FullScreenTriangle::VertexSource(), kCopy, "picture copy"), bloom_(triangle_) {}
+PostProcess::PostProcess()
+    : copy_(FullScreenTriangle::VertexSource(), FullScreenTriangle::CopySource(), "picture copy"), bloom_(triangle_) {}
 
 const GlProgram& PostProcess::Program(unsigned effects) {
     std::unique_ptr<GlProgram>& program = programs_[effects];
