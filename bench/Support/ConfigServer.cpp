@@ -33,9 +33,8 @@ bool ConfigServer::Start(const std::string& logFile) {
         error_ = "no pipe for the configuration server";
         return false;
     }
-    std::vector<std::string> args = {
-        "python3",          std::string(HOTEL_E2E_DIR) + "/../../tools/config-server", "--port", "0", "--log", logFile,
-        "--exit-with-stdin"};
+    std::vector<std::string> args = {"python3", HOTEL_CONFIG_SERVER, "--port", "0", "--log",
+                                     logFile,   "--exit-with-stdin"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
