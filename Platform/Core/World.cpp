@@ -37,11 +37,15 @@ void PreOrder(GameObject& root, std::vector<Ref<GameObject>>& out) {
     for (Transform* child : root.transform().children()) PreOrder(child->gameObject(), out);
 }
 
-std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& go) {
-    std::vector<Ref<Behaviour>> out;
+void AppendBehaviours(const GameObject& go, std::vector<Ref<Behaviour>>& out) {
     for (const auto& c : go.components()) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
     }
+}
+
+std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& go) {
+    std::vector<Ref<Behaviour>> out;
+    AppendBehaviours(go, out);
     return out;
 }
 
@@ -147,23 +151,32 @@ void World::OnEnabledChanged(Behaviour& behaviour) {
     Refresh(behaviour);
 }
 
+// Callbacks may activate other objects, whose refresh runs inside this one: each refresh works
+// on its own end of the shared scratch lists, by index, and hands it back, so an object shown
+// and hidden again and again allocates nothing.
 void World::RefreshSubtree(GameObject& root) {
-    std::vector<Ref<GameObject>> order;
-    PreOrder(root, order);
-    for (auto& ref : order) {
-        GameObject* go = ref.TryGet();
+    const size_t first = refreshObjects_.size();
+    PreOrder(root, refreshObjects_);
+    const size_t end = refreshObjects_.size();
+    for (size_t i = first; i < end; ++i) {
+        GameObject* go = refreshObjects_[i].TryGet();
         if (!go) continue;
         const Transform* parent = go->transform().parent();
         go->activeInHierarchy_ =
             go->activeSelf_ && go->inWorld_ && !go->destroying_ && (!parent || parent->gameObject().activeInHierarchy_);
     }
-    for (auto& ref : order) {
-        GameObject* go = ref.TryGet();
+    for (size_t i = first; i < end; ++i) {
+        GameObject* go = refreshObjects_[i].TryGet();
         if (!go) continue;
-        for (auto& b : BehavioursOf(*go)) {
-            if (b) Refresh(*b);
+        const size_t firstBehaviour = refreshBehaviours_.size();
+        AppendBehaviours(*go, refreshBehaviours_);
+        const size_t endBehaviour = refreshBehaviours_.size();
+        for (size_t j = firstBehaviour; j < endBehaviour; ++j) {
+            if (Behaviour* b = refreshBehaviours_[j].TryGet()) Refresh(*b);
         }
+        refreshBehaviours_.erase(refreshBehaviours_.begin() + std::ptrdiff_t(firstBehaviour), refreshBehaviours_.end());
     }
+    refreshObjects_.erase(refreshObjects_.begin() + std::ptrdiff_t(first), refreshObjects_.end());
 }
 
 void World::Refresh(Behaviour& b) {

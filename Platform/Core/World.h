@@ -98,6 +98,8 @@ private:
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<GameObject*> batch_;
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<Ref<GameObject>> refreshObjects_;
+    std::vector<Ref<Behaviour>> refreshBehaviours_;
     Scheduler scheduler_;
     int batchDepth_ = 0;
     int creationScene_ = 0;

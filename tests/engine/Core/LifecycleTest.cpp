@@ -58,6 +58,41 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDisableReachesChild
     EXPECT_EQ(journal(), (Journal{"C.OnDisable"}));
 }
 
+// Shows another object when it is enabled, so that object's subtree is refreshed while the
+// activation of this one's is still going on.
+class Shower : public Behaviour {
+public:
+    void OnEnable() override {
+        if (other) other->SetActive(true);
+    }
+    Ref<GameObject> other;
+};
+
+TEST_F(LifecycleTest, AnObjectShownWhileAnotherIsBeingShownWakesWholeAndTheFirstGoesOn) {
+    GameObject* first = GameObject::Create("P");
+    first->SetActive(false);
+    GameObject* a = GameObject::Create("A", &first->transform());
+    Make("B", &first->transform());
+    GameObject* second = GameObject::Create("Q");
+    second->SetActive(false);
+    Journal expected{"A.Awake", "A.OnEnable"};
+    // Enough objects that the inner activation's lists outgrow what the outer one had.
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "Q" + std::to_string(i);
+        Make(name, &second->transform());
+        expected.push_back(name + ".Awake");
+        expected.push_back(name + ".OnEnable");
+    }
+    expected.push_back("B.Awake");
+    expected.push_back("B.OnEnable");
+    a->AddComponent<Recorder>();
+    a->AddComponent<Shower>()->other = second;
+
+    first->SetActive(true);
+
+    EXPECT_EQ(journal(), expected);
+}
+
 TEST_F(LifecycleTest, DisablingABehaviourCallsOnDisableAndSkipsItsUpdates) {
     Recorder* r = Make("A");
     Step();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace bench {
+
+// The local remote-configuration server (tools/config-server) with its default reply, for a
+// benchmark that reaches a scene as a player with a working network does. It ends with this
+// object, or with the benchmark program when that dies first.
+class ConfigServer {
+public:
+    ConfigServer() = default;
+    ConfigServer(const ConfigServer&) = delete;
+    ConfigServer& operator=(const ConfigServer&) = delete;
+    ~ConfigServer() { Stop(); }
+
+    // Starts it, its request log in `logFile`; false (the reason in error()) when it did not come up.
+    bool Start(const std::string& logFile);
+    void Stop();
+
+    // The game's configuration address on it.
+    const std::string& configUrl() const { return configUrl_; }
+    const std::string& error() const { return error_; }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    std::string configUrl_;
+    std::string error_;
+};
+
+}  // namespace bench

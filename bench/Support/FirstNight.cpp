@@ -1,0 +1,57 @@
+#include "Support/FirstNight.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "Core/Log.h"
+#include "Core/Settings.h"
+#include "Core/System.h"
+#include "Engine/Engine.h"
+#include "Net/HttpSystem.h"
+#include "Scenes/SceneManager.h"
+
+namespace bench {
+
+FirstNight::FirstNight() {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("hotel-bench-night-" + std::to_string(getpid()));
+    data_ = data.string();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    if (!server_.Start((data / "server.requests").string())) return;
+    engine::Settings::Set("config-url", server_.configUrl());
+    engine::EngineOptions options;
+    options.assetsDir = HOTEL_ASSETS_DIR;
+    options.dataDir = (data / "save").string();
+    engine::Engine::Boot(options);
+    engine::Debug::SetStandardErrorSink(false);
+    engine::Engine::LoadFirstScene();
+    Run(5.0);
+    engine::SceneManager::LoadScene("FirstNight");
+    Run(40.0);
+}
+
+FirstNight::~FirstNight() {
+    engine::Engine::Shutdown();
+    engine::Settings::Clear();
+    server_.Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(data_, ignored);
+}
+
+void FirstNight::Run(double seconds) {
+    engine::HttpSystem* http = engine::Systems::Get<engine::HttpSystem>();
+    for (int frames = int(std::ceil(seconds / engine::Engine::options().frameStep - 1e-9)); frames > 0; --frames) {
+        engine::Engine::Step();
+        while (http && http->busy()) {
+            http->OnAfterRoutines();
+            if (http->busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+}
+
+}  // namespace bench
