@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,10 +12,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Core/Log.h"
+#include "Support/ConfigServer.h"
 #include "Time/Time.h"
 #include "hotel/Runner.h"
 
@@ -82,50 +81,22 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The local configuration server of a run that names its arguments in server.args, as the
-// end-to-end runner starts it; without one the game is pointed at a closed port.
-class ConfigServer {
-public:
-    ConfigServer() = default;
-    ConfigServer(const ConfigServer&) = delete;
-    ConfigServer& operator=(const ConfigServer&) = delete;
-    ~ConfigServer() { Stop(); }
-
-    // The address for --config-url; empty (the reason in `error`) when the server did not start.
-    std::string Start(const Run& run, const fs::path& data, std::string& error) {
-        const fs::path argsFile = run.folder / "server.args";
-        if (run.folder.empty() || !fs::exists(argsFile)) return kClosedConfigUrl;
-        const fs::path portFile = data / "server.port";
-        std::vector<std::string> args = {"python3",     fs::path(HOTEL_E2E_DIR) / "../../tools/config-server",
-                                         "--port-file", portFile,
-                                         "--log",       data / "server.requests"};
-        std::ifstream in(argsFile);
-        for (std::string line; std::getline(in, line);) {
-            for (size_t at; (at = line.find("{run}")) != std::string::npos;) line.replace(at, 5, run.folder.string());
-            if (!line.empty()) args.push_back(line);
-        }
-        pid_ = Spawn(args, data / "server.out");
-        for (int i = 0; pid_ > 0 && i < 200 && !(fs::exists(portFile) && fs::file_size(portFile) > 0); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        std::string port;
-        std::ifstream(portFile) >> port;
-        if (port.empty()) {
-            error = "the configuration server of " + run.folder.string() + " did not start";
-            return "";
-        }
-        return "http://127.0.0.1:" + port + "/TovoZudiz1Android/config.php";
+// The configuration address of a run: its own server when the run names the server's arguments
+// in server.args, as the end-to-end runner starts it; otherwise a closed port. Empty, the reason
+// in `error`, when the server did not come up.
+std::string StartServer(bench::ConfigServer& server, const Run& run, const fs::path& data, std::string& error) {
+    const fs::path argsFile = run.folder / "server.args";
+    if (run.folder.empty() || !fs::exists(argsFile)) return kClosedConfigUrl;
+    std::vector<std::string> options;
+    std::ifstream in(argsFile);
+    for (std::string line; std::getline(in, line);) {
+        for (size_t at; (at = line.find("{run}")) != std::string::npos;) line.replace(at, 5, run.folder.string());
+        if (!line.empty()) options.push_back(line);
     }
-
-    void Stop() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        Wait(pid_);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
+    if (server.Start((data / "server.requests").string(), options)) return server.configUrl();
+    error = "the configuration server of " + run.folder.string() + " did not start: " + server.error();
+    return "";
+}
 
 // A run's check.sh looks at what the run left in its data folder; empty when it passes.
 std::string Check(const Run& run, const fs::path& data) {
@@ -156,8 +127,8 @@ void BM_Playthrough(benchmark::State& state) {
             state.PauseTiming();
             fs::remove_all(data);
             fs::create_directories(data);
-            ConfigServer server;
-            const std::string configUrl = server.Start(run, data, failure);
+            bench::ConfigServer server;
+            const std::string configUrl = StartServer(server, run, data, failure);
             state.ResumeTiming();
             for (size_t i = 0; failure.empty() && i < run.scripts.size(); ++i) {
                 const fs::path& script = run.scripts[i];

@@ -23,7 +23,7 @@ void CloseBoth(int (&pipe)[2]) {
 
 }  // namespace
 
-bool ConfigServer::Start(const std::string& logFile) {
+bool ConfigServer::Start(const std::string& logFile, const std::vector<std::string>& options) {
     Stop();
     int input[2] = {-1, -1};
     int output[2] = {-1, -1};
@@ -35,6 +35,7 @@ bool ConfigServer::Start(const std::string& logFile) {
     }
     std::vector<std::string> args = {"python3", HOTEL_CONFIG_SERVER, "--port", "0", "--log",
                                      logFile,   "--exit-with-stdin"};
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -3,11 +3,12 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
-// The local remote-configuration server (tools/config-server) with its default reply, for a
-// benchmark that reaches a scene as a player with a working network does. It ends with this
+// The local remote-configuration server (tools/config-server), with its default reply or a run's,
+// for a benchmark that reaches a scene as a player with a working network does. It ends with this
 // object, or with the benchmark program when that dies first.
 class ConfigServer {
 public:
@@ -16,8 +17,9 @@ public:
     ConfigServer& operator=(const ConfigServer&) = delete;
     ~ConfigServer() { Stop(); }
 
-    // Starts it, its request log in `logFile`; false (the reason in error()) when it did not come up.
-    bool Start(const std::string& logFile);
+    // Starts it, its request log in `logFile` and `options` after the server's own (a run's
+    // replies and files); false (the reason in error()) when it did not come up.
+    bool Start(const std::string& logFile, const std::vector<std::string>& options = {});
     void Stop();
 
     // The game's configuration address on it.
