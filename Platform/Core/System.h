@@ -61,7 +61,7 @@ public:
     // Changes whenever the live systems are made or destroyed.
     static uint64_t generation();
 
-    // The live system of type T, looked up once per generation.
+    // The live system of type T, looked up once per generation; from the main thread, like the systems.
     template <class T>
     static T* Get() {
         static T* found = nullptr;
