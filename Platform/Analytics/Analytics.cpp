@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +27,8 @@ struct AnalyticsState {
     std::mutex mutex;
     DependencyStatus status = DependencyStatus::Available;
     std::vector<std::shared_ptr<DependencyCheck>> pending;
+    // Whether `pending` holds a check, readable without the lock: a frame with none takes no lock.
+    std::atomic<bool> anyPending{false};
     std::shared_ptr<AnalyticsApp> app;
     std::vector<AnalyticsRecord> logged;
     std::string filePath;
@@ -124,6 +127,7 @@ std::shared_ptr<DependencyCheck> Analytics::CheckAndFixDependenciesAsync() {
     auto check = std::make_shared<DependencyCheck>();
     std::lock_guard lock(State().mutex);
     State().pending.push_back(check);
+    State().anyPending.store(true, std::memory_order_release);
     return check;
 }
 
@@ -191,9 +195,11 @@ void Analytics::Pump() {
     DependencyStatus status;
     {
         AnalyticsState& s = State();
+        if (!s.anyPending.load(std::memory_order_acquire)) return;
         std::lock_guard lock(s.mutex);
         if (s.pending.empty()) return;
         due.swap(s.pending);
+        s.anyPending.store(false, std::memory_order_relaxed);
         status = s.status;
         if (status == DependencyStatus::Available && !s.app) s.app = std::make_shared<AnalyticsApp>("default");
     }
@@ -205,6 +211,7 @@ void Analytics::Reset() {
     std::lock_guard lock(s.mutex);
     s.status = DependencyStatus::Available;
     s.pending.clear();
+    s.anyPending.store(false, std::memory_order_relaxed);
     s.app.reset();
     s.logged.clear();
     s.filePath.clear();

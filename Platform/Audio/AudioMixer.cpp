@@ -77,9 +77,10 @@ void AudioMixer::OnAfterRoutines() {
         const double step = Time::unscaledDeltaTime();
         for (auto it = channels_.begin(); it != channels_.end();) {
             Channel& channel = it->second;
-            if (channel.source && !channel.paused) Advance(channel, step);
+            AudioSource* source = channel.source.TryGet();
+            if (source && !channel.paused) Advance(channel, *source, step);
             const bool empty = !channel.main && channel.oneShots.empty();
-            it = !channel.source || empty ? channels_.erase(it) : std::next(it);
+            it = !source || empty ? channels_.erase(it) : std::next(it);
         }
     }
     if (const auto& output = Output()) output->Update(Voices(), Ear(), AudioListener::pause());
@@ -120,15 +121,16 @@ AudioEar AudioMixer::Ear() {
 
 void AudioMixer::SetOutput(std::shared_ptr<AudioOutput> output) { Output() = std::move(output); }
 
-void AudioMixer::Advance(Channel& channel, double step) {
+void AudioMixer::Advance(Channel& channel, const AudioSource& source, double step) {
     // std::max keeps 0 for a pitch that is not a number.
-    const double rate = std::max(0.0, double(channel.source->pitch));
-    if (channel.main && Due(channel.main->frame) && !AdvanceMain(channel, step, rate)) channel.main.reset();
+    const double rate = std::max(0.0, double(source.pitch));
+    if (channel.main && Due(channel.main->frame) && !AdvanceMain(channel, source, step, rate)) channel.main.reset();
+    if (channel.oneShots.empty()) return;
     std::erase_if(channel.oneShots,
                   [&](Voice& voice) { return Due(voice.frame) && !AdvanceVoice(voice, step * rate, false); });
 }
 
-bool AudioMixer::AdvanceMain(Channel& channel, double step, double rate) {
+bool AudioMixer::AdvanceMain(Channel& channel, const AudioSource& source, double step, double rate) {
     Voice& voice = *channel.main;
     double playing = step;
     if (voice.delay > 0.0) {
@@ -136,9 +138,9 @@ bool AudioMixer::AdvanceMain(Channel& channel, double step, double rate) {
         if (voice.delay > kTimeEpsilon) return true;
         playing = std::max(0.0, -voice.delay);
         voice.delay = 0.0;
-        Record(*channel.source, voice, false);
+        Record(source, voice, false);
     }
-    return AdvanceVoice(voice, playing * rate, channel.source->loop);
+    return AdvanceVoice(voice, playing * rate, source.loop);
 }
 
 bool AudioMixer::AdvanceVoice(Voice& voice, double seconds, bool loop) {

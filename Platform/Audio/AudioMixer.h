@@ -79,8 +79,8 @@ private:
     Channel& ChannelOf(AudioSource& source);
     Channel* Find(const AudioSource& source);
     const Channel* Find(const AudioSource& source) const;
-    void Advance(Channel& channel, double step);
-    bool AdvanceMain(Channel& channel, double step, double rate);
+    void Advance(Channel& channel, const AudioSource& source, double step);
+    bool AdvanceMain(Channel& channel, const AudioSource& source, double step, double rate);
     static bool AdvanceVoice(Voice& voice, double seconds, bool loop);
     void Record(const AudioSource& source, const Voice& voice, bool oneShot);
     static std::uint64_t NextId();

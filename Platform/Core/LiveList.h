@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "Core/Ref.h"
@@ -12,10 +13,16 @@ namespace engine {
 template <class T>
 class LiveList {
 public:
-    void Add(T& item) { items_.emplace_back(&item); }
+    void Add(T& item) {
+        items_.emplace_back(&item);
+        ++revision_;
+    }
     void Remove(T& item) {
         std::erase_if(items_, [&](const Ref<T>& r) { return !r || r.TryGet() == &item; });
+        ++revision_;
     }
+    // Changes with every Add and Remove.
+    uint64_t revision() const { return revision_; }
     std::vector<T*> Get() const {
         std::vector<T*> out;
         Get(out);
@@ -33,6 +40,7 @@ public:
 
 private:
     std::vector<Ref<T>> items_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace engine

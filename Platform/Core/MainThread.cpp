@@ -1,5 +1,6 @@
 #include "Core/MainThread.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> work;
+    // Set with the first post after a drain, so that a frame with nothing posted takes no lock.
+    std::atomic<bool> posted{false};
 };
 
 Queue& State() {
@@ -23,13 +26,16 @@ Queue& State() {
 void MainThread::Post(std::function<void()> work) {
     std::lock_guard lock(State().mutex);
     State().work.push_back(std::move(work));
+    State().posted.store(true, std::memory_order_release);
 }
 
 void MainThread::Drain() {
+    if (!State().posted.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(State().mutex);
         batch.swap(State().work);
+        State().posted.store(false, std::memory_order_relaxed);
     }
     for (auto& w : batch) Guard::Run("main thread", "posted work", w);
 }
@@ -37,6 +43,7 @@ void MainThread::Drain() {
 void MainThread::Clear() {
     std::lock_guard lock(State().mutex);
     State().work.clear();
+    State().posted.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace engine

@@ -11,8 +11,14 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
 }
 
+// A turn of zero about an axis is the identity, and the identity times q is q to the bit: only the
+// turned axes are computed. The axes are unit already.
 Quaternion Euler(const Vector3& degrees) {
-    return AngleAxis(degrees.y, Up) * AngleAxis(degrees.x, Right) * AngleAxis(degrees.z, Forward);
+    Quaternion q(1.0f, 0.0f, 0.0f, 0.0f);
+    if (degrees.y != 0.0f) q = glm::angleAxis(glm::radians(degrees.y), Up);
+    if (degrees.x != 0.0f) q = q * glm::angleAxis(glm::radians(degrees.x), Right);
+    if (degrees.z != 0.0f) q = q * glm::angleAxis(glm::radians(degrees.z), Forward);
+    return q;
 }
 
 static float Normalise360(float degrees) {

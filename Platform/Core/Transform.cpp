@@ -1,6 +1,7 @@
 #include "Core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Core/GameObject.h"
@@ -15,6 +16,11 @@ uint64_t NextVersion() { return ++versionCounter; }
 std::vector<Transform*>& MovedList() {
     static auto* list = new std::vector<Transform*>();
     return *list;
+}
+// Bits are compared, so that a zero changing sign still counts as a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 }  // namespace
 
@@ -49,17 +55,23 @@ void Transform::MarkMoved() {
     for (Transform* child : children_) child->MarkMoved();
 }
 
+// Writing the very value a transform holds moves nothing: its world values, its version and its
+// children stay as they were, so whatever is derived from them stays valid.
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
     MarkMoved();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(q);
+    const Quaternion normalized = glm::normalize(q);
+    if (SameBits(normalized, localRotation_)) return;
+    localRotation_ = normalized;
     MarkMoved();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
     MarkMoved();
 }

@@ -41,8 +41,8 @@ EngineState& State() {
 // A system that throws loses that hook for the frame; the others and the frame go on. The
 // system's name is looked up only when it threw.
 template <class F>
-void ForEachSystem(const char* hook, F&& f) {
-    for (const auto& system : Systems::all()) {
+void ForEachSystem(System::Hook which, const char* hook, F&& f) {
+    for (System* system : Systems::with(which)) {
         System& s = *system;
         try {
             f(s);
@@ -109,12 +109,13 @@ void Engine::Step() {
     s.lastRealtime = now;
 
     Input::BeginFrame(Time::unscaledDeltaTime());
-    ForEachSystem("OnInput", [](System& system) { system.OnInput(); });
+    ForEachSystem(System::kOnInput, "OnInput", [](System& system) { system.OnInput(); });
 
     s.fixedAccumulator += Time::deltaTime();
     while (s.fixedAccumulator + 1e-9 >= kFixedStep) {
         s.fixedAccumulator -= kFixedStep;
-        ForEachSystem("OnFixedStep", [](System& system) { system.OnFixedStep(float(kFixedStep)); });
+        ForEachSystem(System::kOnFixedStep, "OnFixedStep",
+                      [](System& system) { system.OnFixedStep(float(kFixedStep)); });
     }
 
     world.RunStarts();
@@ -122,13 +123,13 @@ void Engine::Step() {
 
     world.scheduler().RunWaits();
     MainThread::Drain();
-    ForEachSystem("OnAfterRoutines", [](System& system) { system.OnAfterRoutines(); });
+    ForEachSystem(System::kOnAfterRoutines, "OnAfterRoutines", [](System& system) { system.OnAfterRoutines(); });
 
     Guard::Run("SceneManager", "scene loads", [] { SceneManager::ProcessLoads(); });
 
     world.RunLateUpdates();
 
-    ForEachSystem("OnRender", [](System& system) { system.OnRender(); });
+    ForEachSystem(System::kOnRender, "OnRender", [](System& system) { system.OnRender(); });
     world.RunGUI();
     world.scheduler().RunEndOfFrame();
 

@@ -47,9 +47,12 @@ RenderBackend* RenderingSystem::backend() { return Backend().get(); }
 void RenderingSystem::Record(Camera& camera) {
     RenderingSystem* system = current;
     if (!system) return;
-    const std::string target = camera.targetTexture ? camera.targetTexture->name : std::string();
-    system->renders_.push_back(
-        {Ref<Camera>(&camera), camera.gameObject().name, target, camera.renderPostProcessing, Time::frameCount()});
+    CameraRender& render = system->renders_.emplace_back();
+    render.camera = &camera;
+    render.cameraName = camera.gameObject().name;
+    if (camera.targetTexture) render.target = camera.targetTexture->name;
+    render.postProcessing = camera.renderPostProcessing;
+    render.frame = Time::frameCount();
     ++system->renderCount_;
 }
 

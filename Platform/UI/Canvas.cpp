@@ -89,10 +89,19 @@ LiveList<Canvas> live;
 }  // namespace
 
 void Canvas::KeepAllOnScreen() {
-    // Once a frame, from one place: the buffer is kept so that the frame allocates nothing.
+    // Once a frame, from one place: the buffer is kept so that the frame allocates nothing. A
+    // canvas is placed again only when a transform moved; when none moved anywhere and no canvas
+    // came or went since the last pass, every canvas is where that pass left it.
     static std::vector<Canvas*> canvases;
+    static uint64_t passedAtMoves = 0;
+    static uint64_t passedAtRevision = 0;
+    static bool passed = false;
+    if (passed && passedAtMoves == Transform::globalVersion() && passedAtRevision == live.revision()) return;
     live.Get(canvases);
     for (Canvas* canvas : canvases) canvas->KeepOnScreen();
+    passed = true;
+    passedAtMoves = Transform::globalVersion();
+    passedAtRevision = live.revision();
 }
 
 void Canvas::GetEnabledRoots(std::vector<Canvas*>& out) {

@@ -12,7 +12,11 @@ void mouseLook::Update() {
     const float mouseX = d.x * IntensityValue::MouseSens;
     const float mouseY = d.y * IntensityValue::MouseSens;
     xRotation = engine::math::Clamp(xRotation - mouseY, -90.0f, 90.0f);
-    transform().SetLocalRotation(engine::math::Euler(xRotation, 0.0f, 0.0f));
+    if (!(xRotation == pitchDegrees_)) {
+        pitch_ = engine::math::Euler(xRotation, 0.0f, 0.0f);
+        pitchDegrees_ = xRotation;
+    }
+    transform().SetLocalRotation(pitch_);
     if (playerBody) playerBody->Rotate(engine::Vector3(0.0f, mouseX, 0.0f));
 }
 

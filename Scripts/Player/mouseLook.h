@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "Core/Behaviour.h"
 #include "Core/Ref.h"
 #include "Core/Transform.h"
@@ -26,6 +28,9 @@ public:
 private:
     // Degrees, positive looking down.
     float xRotation = 0.0f;
+    // The pitch last turned into a rotation: a still view reuses it.
+    float pitchDegrees_ = std::numeric_limits<float>::quiet_NaN();
+    engine::Quaternion pitch_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace game

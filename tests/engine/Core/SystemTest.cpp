@@ -37,6 +37,23 @@ TEST_F(SystemTest, AThrowingSystemIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(Flaky::calls, 2);
 }
 
+// The lookup is kept between calls: after another boot it must name that boot's system.
+TEST_F(SystemTest, ASystemLookedUpIsTheCurrentBootsOne) {
+    const auto live = [] {
+        for (const auto& s : Systems::all())
+            if (auto* flaky = dynamic_cast<Flaky*>(s.get())) return flaky;
+        return static_cast<Flaky*>(nullptr);
+    };
+    ASSERT_NE(live(), nullptr);
+    EXPECT_EQ(Systems::Get<Flaky>(), live());
+    BootWith(TestAssets(), TempDir("again"));
+    EXPECT_EQ(Systems::Get<Flaky>(), live());
+    Systems::DestroyAll();
+    EXPECT_EQ(Systems::Get<Flaky>(), nullptr);
+    Systems::CreateAll();
+    EXPECT_EQ(Systems::Get<Flaky>(), live());
+}
+
 TEST_F(SystemTest, TheLogSwitchSilencesEveryKindOfLineAndAFileSinkGetsThemAll) {
     const std::string file = TempDir("log") + "/run.log";
     ASSERT_TRUE(Debug::OpenFileSink(file));

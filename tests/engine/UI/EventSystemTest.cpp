@@ -289,5 +289,31 @@ TEST_F(EventSystemTest, ACanvasInsideAMovingObjectStaysOverTheScreen) {
     EXPECT_EQ(journal.at(1), "A.Down");
 }
 
+// The frame skips placing canvases while nothing moved; a move after idle frames, and a canvas that
+// moved while disabled and comes back without anything else moving, are still put back.
+TEST_F(EventSystemTest, ACanvasMovedAfterStillFramesOrWhileDisabledIsPutBackOverTheScreen) {
+    GameObject* player = GameObject::Create("Player");
+    Canvas& canvas = MakeCanvas();
+    canvas.transform().SetParent(&player->transform());
+    Listen(MakeBox("A", canvas.transform(), {100, 0}));
+    Step(3);
+
+    player->transform().Translate({500, 0, 0});
+    Tap(kCentre + Vector2(100, 0));
+    Step();
+    EXPECT_EQ(journal.at(1), "A.Down");
+
+    canvas.SetEnabled(false);
+    Step();
+    canvas.transform().SetLocalPosition({-300, 40, 0});
+    Step();
+    journal.clear();
+    canvas.SetEnabled(true);
+    Tap(kCentre + Vector2(100, 0));
+    Step();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.at(1), "A.Down");
+}
+
 }  // namespace
 }  // namespace engine::testing
