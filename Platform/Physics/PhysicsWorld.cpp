@@ -313,23 +313,18 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, Contact contact) {
     if (!object.activeInHierarchy()) return;
     const Ref<GameObject> objectRef(const_cast<GameObject*>(&object));
     // The behaviours as they were when the contact was told, by handle: a callback may add or
-    // destroy components. Few objects have more than a handful, so they fit without allocating.
-    constexpr size_t kInline = 16;
-    Ref<Behaviour> inlineTargets[kInline];
-    std::vector<Ref<Behaviour>> moreTargets;
+    // destroy components. They go on the end of telling_, which a contact told from inside a
+    // callback grows past them and gives back.
+    const size_t first = telling_.size();
     const std::vector<Ref<Behaviour>>& found = BehavioursOf(self);
-    const size_t count = found.size();
-    if (count <= kInline) {
-        std::copy(found.begin(), found.end(), inlineTargets);
-    } else {
-        moreTargets = found;
-    }
+    telling_.insert(telling_.end(), found.begin(), found.end());
+    const size_t end = telling_.size();
     const Ref<Collider> otherRef(&other);
     static constexpr const char* kCallbacks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = (count <= kInline ? inlineTargets[i] : moreTargets[i]).TryGet();
+    for (size_t i = first; i < end; ++i) {
+        Behaviour* behaviour = telling_[i].TryGet();
         Collider* with = otherRef.TryGet();
-        if (!with) return;
+        if (!with) break;
         if (!behaviour || !behaviour->isActiveAndEnabled() || !behaviour->gameObject().activeInHierarchy()) continue;
         try {
             switch (contact) {
@@ -349,6 +344,7 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, Contact contact) {
                           std::current_exception());
         }
     }
+    telling_.resize(first);
 }
 
 ENGINE_REGISTER_SYSTEM(PhysicsWorld, SystemOrder::Physics);

@@ -153,6 +153,8 @@ private:
     std::vector<Pair> exited_;
     // The behaviours of a collider no longer in the world.
     std::vector<Ref<Behaviour>> leaving_;
+    // The behaviours of every contact being told, a block per Tell under way.
+    std::vector<Ref<Behaviour>> telling_;
     SphereOverlaps sphere_;
     // Starts above any default stamp, so nothing is taken as found before the first search.
     uint64_t version_ = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "Core/Math.h"
 #include "Physics/BoxCollider.h"
@@ -173,6 +174,8 @@ struct FloorChange {
     float lowestY;
     float highestY;
 };
+
+void PrintTo(const FloorChange& change, std::ostream* out) { *out << change.name; }
 
 class FloorChangeTest : public CharacterControllerTest, public ::testing::WithParamInterface<FloorChange> {};
 
