@@ -26,22 +26,44 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         return CollisionFlags::None;
     }
     world->Sync();
-    const WorldShape capsule = worldShape();
-    SlideSolver solver(*world, *this, capsule, skinWidth_, slopeLimit_, obstacles_);
+    CollisionFlags flags = CollisionFlags::None;
+    const Vector3 moved = Slide(*world, world->shapeOf(*this), motion, flags);
+    if (moved != Vector3(0.0f)) transform().SetPosition(transform().position() + moved);
+    Record(moved, flags);
+    return flags;
+}
+
+Vector3 CharacterController::Slide(PhysicsWorld& world, const WorldShape& capsule, const Vector3& motion,
+                                   CollisionFlags& flags) {
+    const Vector3 across(motion.x, 0.0f, motion.z);
+    const bool goesAcross = glm::length(across) > kMinMotion;
+    const bool goesUpOrDown = std::abs(motion.y) > kMinMotion;
+    if (!goesAcross && !goesUpOrDown) return Vector3(0.0f);
+    const KeptMove asked{world.stamp(), capsule, motion, skinWidth_, slopeLimit_, stepOffset_};
+    if (kept_.Answers(asked)) {
+        flags = kept_.flags;
+        return kept_.moved;
+    }
+    SlideSolver solver(world, *this, capsule, skinWidth_, slopeLimit_, obstacles_);
     const Vector3 start = capsule.center;
     Vector3 end = start;
-    CollisionFlags flags = CollisionFlags::None;
-    const Vector3 across(motion.x, 0.0f, motion.z);
-    if (glm::length(across) > kMinMotion) end = MoveAcross(solver, end, across, flags);
-    if (std::abs(motion.y) > kMinMotion) {
+    if (goesAcross) end = MoveAcross(solver, end, across, flags);
+    if (goesUpOrDown) {
         const auto phase = motion.y > 0.0f ? SlideSolver::Phase::Up : SlideSolver::Phase::Down;
         const auto vertical = solver.Slide(end, Vector3(0.0f, motion.y, 0.0f), phase);
         end = vertical.end;
         flags |= vertical.flags;
     }
-    if (end != start) transform().SetPosition(transform().position() + (end - start));
-    Record(end - start, flags);
-    return flags;
+    kept_ = asked;
+    kept_.moved = end - start;
+    kept_.flags = flags;
+    return kept_.moved;
+}
+
+bool CharacterController::KeptMove::Answers(const KeptMove& asked) const {
+    return asked.stamp == stamp && asked.capsule.a == capsule.a && asked.capsule.b == capsule.b &&
+           asked.capsule.radius == capsule.radius && asked.motion == motion && asked.skinWidth == skinWidth &&
+           asked.slopeLimit == slopeLimit && asked.stepOffset == stepOffset;
 }
 
 // Blocked by something too steep, it tries once more from `stepOffset` higher and keeps that

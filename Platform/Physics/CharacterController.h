@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Physics/Collider.h"
+#include "Physics/PhysicsWorld.h"
 #include "Physics/WorldShape.h"
 
 namespace engine {
@@ -50,6 +51,23 @@ public:
     static void Describe(TypeBuilder<CharacterController>& t);
 
 private:
+    // A move that slid the capsule: where it started, what it was asked and what came of it. The
+    // same move from the same place among the same colliders comes out the same, so a walker
+    // that stands and presses itself into the floor every frame slides once.
+    struct KeptMove {
+        PhysicsWorld::Stamp stamp;
+        WorldShape capsule;
+        Vector3 motion{0.0f};
+        float skinWidth = 0.0f;
+        float slopeLimit = 0.0f;
+        float stepOffset = 0.0f;
+        Vector3 moved{0.0f};
+        CollisionFlags flags = CollisionFlags::None;
+
+        bool Answers(const KeptMove& asked) const;
+    };
+
+    Vector3 Slide(PhysicsWorld& world, const WorldShape& capsule, const Vector3& motion, CollisionFlags& flags);
     Vector3 MoveAcross(SlideSolver& solver, const Vector3& from, const Vector3& motion, CollisionFlags& flags) const;
     void Record(const Vector3& moved, CollisionFlags flags);
 
@@ -64,6 +82,7 @@ private:
     Vector3 frameMotion_{0.0f};
     uint64_t motionFrame_ = UINT64_MAX;
     std::vector<WorldShape> obstacles_;
+    KeptMove kept_;
 };
 
 }  // namespace engine

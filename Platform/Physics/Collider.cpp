@@ -7,6 +7,13 @@
 
 namespace engine {
 
+void Collider::SetIsTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (world && slot_ >= 0) world->OnTriggerFlagChanged();
+}
+
 void Collider::SetCenter(const Vector3& center) {
     center_ = center;
     MarkShapeChanged();

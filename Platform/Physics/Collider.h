@@ -15,7 +15,7 @@ class Rigidbody;
 class Collider : public Behaviour {
 public:
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetIsTrigger(bool trigger);
     // In the object's own space.
     Vector3 center() const { return center_; }
     void SetCenter(const Vector3& center);

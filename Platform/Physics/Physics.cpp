@@ -20,11 +20,8 @@ void ForEachInSphere(const Vector3& position, float radius, LayerMask mask, Quer
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world) return;
     world->Sync();
-    const WorldShape sphere = WorldShape::Sphere(position, radius);
-    world->Query(sphere.bounds(), [&](Collider& collider, const WorldShape& shape) {
-        if (!Accepts(collider, mask, triggers) || !ShapeQuery::Overlap(sphere, shape)) return true;
-        return visit(collider);
-    });
+    world->QuerySphere(position, radius,
+                       [&](Collider& collider) { return !Accepts(collider, mask, triggers) || visit(collider); });
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ void PhysicsWorld::Register(Collider& collider) {
     entry.transform = &collider.transform();
     entry.characterMover = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.slot_ = slot;
+    ++version_;
     const Watch watch{&collider.transform(), slot};
     watches_.insert(std::upper_bound(watches_.begin(), watches_.end(), watch), watch);
     collider.transform().Watch();
@@ -76,6 +77,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (slot < 0) return;
     const Ref<Collider> self(&collider);
     collider.slot_ = -1;
+    ++version_;
     tree_.Remove(slot);
     Entry& entry = entries_[size_t(slot)];
     if (entry.body) moversChanged_ = true;
@@ -98,6 +100,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::Refresh(Entry& entry, Collider& collider) {
+    entry.placement = collider.transform().localToWorldMatrix();
     entry.shape = collider.worldShape();
     entry.box = entry.shape.bounds();
 }
@@ -115,6 +118,7 @@ void PhysicsWorld::Bind(Entry& entry, Collider& collider) {
     if (entry.body.TryGet() == body) return;
     entry.body = body;
     moversChanged_ = true;
+    ++version_;
 }
 
 void PhysicsWorld::OnShapeChanged(int slot) {
@@ -153,15 +157,39 @@ void PhysicsWorld::TakeMoved() {
     for (int slot : moved_) Moved(slot);
 }
 
-// Moving may also have put the collider under another parent, with or without a rigidbody.
+// Moving may also have put the collider under another parent, with or without a rigidbody. An
+// animation that holds a pose, or a turn by nothing, sets the same transform every frame; a
+// shape that comes out the same changes nothing.
 void PhysicsWorld::Moved(int slot) {
     Entry& entry = entries_[size_t(slot)];
+    const bool reshaped = entry.reshaped;
     entry.reshaped = false;
     Collider* collider = entry.used ? entry.collider.TryGet() : nullptr;
     if (!collider) return;
-    Refresh(entry, *collider);
-    tree_.Update(slot, entry.box.min(), entry.box.max());
     if (entry.boundHierarchy != Transform::hierarchyVersion()) Bind(entry, *collider);
+    const Matrix4& placement = collider->transform().localToWorldMatrix();
+    if (!reshaped && placement == entry.placement) return;
+    entry.placement = placement;
+    const WorldShape shape = collider->worldShape();
+    if (shape == entry.shape) return;
+    ++version_;
+    entry.shape = shape;
+    entry.box = shape.bounds();
+    tree_.Update(slot, entry.box.min(), entry.box.max());
+}
+
+void PhysicsWorld::FindSphereOverlaps(const Vector3& position, float radius) {
+    sphere_.position = position;
+    sphere_.radius = radius;
+    sphere_.stamp = stamp();
+    sphere_.slots.clear();
+    const WorldShape sphere = WorldShape::Sphere(position, radius);
+    const Bounds area = sphere.bounds();
+    tree_.Query(area.min(), area.max(), [&](int slot) {
+        const Entry& entry = entries_[size_t(slot)];
+        if (entry.collider.TryGet() && ShapeQuery::Overlap(sphere, entry.shape)) sphere_.slots.push_back(slot);
+        return true;
+    });
 }
 
 void PhysicsWorld::CollectMovers() {
@@ -204,9 +232,24 @@ void PhysicsWorld::FindContacts(std::vector<Pair>& found) {
 }
 
 // The step's lists are members reused from step to step; a callback that steps physics again
-// from inside one is not something the runtime does.
+// from inside one is not something the runtime does. While nothing that contacts depend on
+// changed, the contacts are those of the last step, and each of them stays.
 void PhysicsWorld::OnFixedStep(float) {
     Sync();
+    if (stamp() != contactsStamp_) {
+        Recontact();
+    } else {
+        entered_.clear();
+        exited_.clear();
+        stayed_ = pairs_;
+    }
+    for (const Pair& pair : exited_) TellBoth(pair, Contact::Exit);
+    for (const Pair& pair : entered_) TellBoth(pair, Contact::Enter);
+    for (const Pair& pair : stayed_) TellBoth(pair, Contact::Stay);
+}
+
+void PhysicsWorld::Recontact() {
+    contactsStamp_ = stamp();
     FindContacts(found_);
     entered_.clear();
     stayed_.clear();
@@ -220,9 +263,6 @@ void PhysicsWorld::OnFixedStep(float) {
     pairKeys_.clear();
     for (const Pair& pair : pairs_) pairKeys_.push_back(pair.key);
     std::sort(pairKeys_.begin(), pairKeys_.end());
-    for (const Pair& pair : exited_) TellBoth(pair, Contact::Exit);
-    for (const Pair& pair : entered_) TellBoth(pair, Contact::Enter);
-    for (const Pair& pair : stayed_) TellBoth(pair, Contact::Stay);
 }
 
 bool PhysicsWorld::StillTouching(const Pair& pair) const {
@@ -245,33 +285,46 @@ void PhysicsWorld::TellBoth(const Pair& pair, Contact contact) {
     }
 }
 
+const std::vector<Ref<Behaviour>>& PhysicsWorld::BehavioursOf(Collider& collider) {
+    const auto& components = collider.gameObject().components();
+    std::vector<uint64_t>* ids = nullptr;
+    std::vector<Ref<Behaviour>>* behaviours = &leaving_;
+    if (collider.slot_ >= 0) {
+        Entry& entry = entries_[size_t(collider.slot_)];
+        const bool same =
+            std::equal(components.begin(), components.end(), entry.componentIds.begin(), entry.componentIds.end(),
+                       [](const auto& component, uint64_t id) { return component->GetInstanceID() == id; });
+        if (same) return entry.behaviours;
+        ids = &entry.componentIds;
+        behaviours = &entry.behaviours;
+        ids->clear();
+    }
+    behaviours->clear();
+    for (const auto& component : components) {
+        if (ids) ids->push_back(component->GetInstanceID());
+        if (Behaviour* behaviour = AsBehaviour(*component)) behaviours->push_back(behaviour);
+    }
+    return *behaviours;
+}
+
 // Calls the contact's callback on every live behaviour of `self`'s object, with `other`.
 void PhysicsWorld::Tell(Collider& self, Collider& other, Contact contact) {
     const GameObject& object = self.gameObject();
     if (!object.activeInHierarchy()) return;
     const Ref<GameObject> objectRef(const_cast<GameObject*>(&object));
     // The behaviours as they were when the contact was told, by handle: a callback may add or
-    // destroy components. Few objects have more than a handful, so they fit without allocating.
-    constexpr size_t kInline = 16;
-    Ref<Behaviour> inlineTargets[kInline];
-    std::vector<Ref<Behaviour>> moreTargets;
-    size_t count = 0;
-    for (const auto& component : object.components()) {
-        Behaviour* behaviour = AsBehaviour(*component);
-        if (!behaviour) continue;
-        if (count < kInline) {
-            inlineTargets[count] = behaviour;
-        } else {
-            moreTargets.push_back(behaviour);
-        }
-        ++count;
-    }
+    // destroy components. They go on the end of telling_, which a contact told from inside a
+    // callback grows past them and gives back.
+    const size_t first = telling_.size();
+    const std::vector<Ref<Behaviour>>& found = BehavioursOf(self);
+    telling_.insert(telling_.end(), found.begin(), found.end());
+    const size_t end = telling_.size();
     const Ref<Collider> otherRef(&other);
     static constexpr const char* kCallbacks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = (i < kInline ? inlineTargets[i] : moreTargets[i - kInline]).TryGet();
+    for (size_t i = first; i < end; ++i) {
+        Behaviour* behaviour = telling_[i].TryGet();
         Collider* with = otherRef.TryGet();
-        if (!with) return;
+        if (!with) break;
         if (!behaviour || !behaviour->isActiveAndEnabled() || !behaviour->gameObject().activeInHierarchy()) continue;
         try {
             switch (contact) {
@@ -291,6 +344,7 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, Contact contact) {
                           std::current_exception());
         }
     }
+    telling_.resize(first);
 }
 
 ENGINE_REGISTER_SYSTEM(PhysicsWorld, SystemOrder::Physics);

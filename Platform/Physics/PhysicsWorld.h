@@ -37,6 +37,21 @@ public:
     // A rigidbody came or went: which colliders form moving bodies is worked out again.
     void OnBodiesChanged() { bodiesChanged_ = true; }
     void OnShapeChanged(int slot);
+    void OnTriggerFlagChanged() { ++version_; }
+
+    // Moves on whenever something that queries and contacts read may have changed: the colliders
+    // taking part, their shapes, trigger flags and bodies, or the hierarchy. A result found at one
+    // stamp holds while the stamp stays the same.
+    struct Stamp {
+        uint64_t shapes = 0;
+        uint64_t hierarchy = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp() const { return {version_, Transform::hierarchyVersion()}; }
+    // The collider's world shape as of the last Sync; one not in the world is placed now.
+    WorldShape shapeOf(const Collider& collider) const {
+        return collider.slot_ >= 0 ? entries_[size_t(collider.slot_)].shape : collider.worldShape();
+    }
 
     // Brings every collider's world shape up to date with its transform and settings.
     void Sync();
@@ -48,6 +63,11 @@ public:
     // for `maxDistance` meets; visit may shorten `maxDistance` to prune farther ones.
     template <class F>
     void QueryRay(const Vector3& origin, const Vector3& direction, float& maxDistance, F&& visit);
+    // visit(Collider&) for each collider whose shape overlaps the sphere, as of the last Sync, in
+    // the order Query meets them; visit returns false to stop. The grounds checks of a standing
+    // walker ask the same sphere every frame, so the overlaps of the last sphere are kept.
+    template <class F>
+    void QuerySphere(const Vector3& position, float radius, F&& visit);
     // visit(Collider&, const WorldShape&) for every collider.
     template <class F>
     void ForEach(F&& visit);
@@ -61,6 +81,13 @@ private:
         Ref<Transform> body;
         WorldShape shape;
         Bounds box;
+        // The transform's world matrix the shape was made from.
+        Matrix4 placement{1.0f};
+        // The behaviours of the collider's object, with the ids of all the object's components
+        // they were found among: contacts are told on every fixed step, and the list stands
+        // while the ids do.
+        std::vector<uint64_t> componentIds;
+        std::vector<Ref<Behaviour>> behaviours;
         // The hierarchy as of the last Bind; while it stands, a move keeps the body.
         uint64_t boundHierarchy = 0;
         bool used = false;
@@ -84,7 +111,8 @@ private:
     void FindContactsOf(int slot, std::vector<Pair>& out);
     bool StillTouching(const Pair& pair) const;
     static bool SameBody(const Entry& mover, const Entry& other);
-    static void Tell(Collider& self, Collider& other, Contact contact);
+    const std::vector<Ref<Behaviour>>& BehavioursOf(Collider& collider);
+    void Tell(Collider& self, Collider& other, Contact contact);
     void TellBoth(const Pair& pair, Contact contact);
 
     // Which slot's collider sits on which transform, sorted, for the transforms that moved. A
@@ -96,8 +124,18 @@ private:
         auto operator<=>(const Watch&) const = default;
     };
 
+    // The overlaps of the last sphere asked.
+    struct SphereOverlaps {
+        Vector3 position{0.0f};
+        float radius = -1.0f;
+        Stamp stamp;
+        std::vector<int> slots;
+    };
+
     void TakeMoved();
     void Moved(int slot);
+    void FindSphereOverlaps(const Vector3& position, float radius);
+    void Recontact();
 
     std::vector<Entry> entries_;
     std::vector<Watch> watches_;
@@ -113,6 +151,14 @@ private:
     std::vector<Pair> entered_;
     std::vector<Pair> stayed_;
     std::vector<Pair> exited_;
+    // The behaviours of a collider no longer in the world.
+    std::vector<Ref<Behaviour>> leaving_;
+    // The behaviours of every contact being told, a block per Tell under way.
+    std::vector<Ref<Behaviour>> telling_;
+    SphereOverlaps sphere_;
+    // Starts above any default stamp, so nothing is taken as found before the first search.
+    uint64_t version_ = 1;
+    Stamp contactsStamp_;
     bool bodiesChanged_ = false;
     bool moversChanged_ = false;
 };
@@ -133,6 +179,17 @@ void PhysicsWorld::QueryRay(const Vector3& origin, const Vector3& direction, flo
         Collider* collider = entry.collider.TryGet();
         return !collider || visit(*collider, entry.shape);
     });
+}
+
+template <class F>
+void PhysicsWorld::QuerySphere(const Vector3& position, float radius, F&& visit) {
+    if (sphere_.stamp != stamp() || sphere_.position != position || sphere_.radius != radius) {
+        FindSphereOverlaps(position, radius);
+    }
+    for (int slot : sphere_.slots) {
+        Collider* collider = entries_[size_t(slot)].collider.TryGet();
+        if (collider && !visit(*collider)) return;
+    }
 }
 
 template <class F>

@@ -28,6 +28,7 @@ struct WorldShape {
     static WorldShape Sphere(const Vector3& center, float radius) { return Capsule(center, center, radius); }
 
     Bounds bounds() const;
+    bool operator==(const WorldShape&) const = default;
     // A box's frame: world point to the box's own axes around its centre, and back.
     Vector3 ToLocal(const Vector3& world) const;
     Vector3 DirectionToLocal(const Vector3& world) const;

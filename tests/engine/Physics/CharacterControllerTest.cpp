@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <ostream>
 
 #include "Core/Math.h"
+#include "Physics/BoxCollider.h"
 #include "PhysicsFixture.h"
 
 namespace engine::testing {
@@ -16,7 +19,7 @@ class CharacterControllerTest : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
-        Box("Floor", {0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f});
+        floor = Box("Floor", {0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f});
     }
 
     // A slab whose top face rises towards +x from floor level at x = `footX`.
@@ -30,6 +33,8 @@ protected:
     }
 
     static Vector3 At(const CharacterController& mover) { return mover.transform().position(); }
+
+    GameObject* floor = nullptr;
 };
 
 TEST_F(CharacterControllerTest, AWallStopsTheMoverItsSkinAwayFromTheFace) {
@@ -160,6 +165,49 @@ INSTANTIATE_TEST_SUITE_P(Heights, StepTest,
                          ::testing::Values(Step{0.2f, true}, Step{0.28f, true}, Step{0.32f, false}, Step{0.45f, false},
                                            Step{0.6f, false}, Step{1.0f, false}),
                          [](const auto& info) { return "Height" + std::to_string(int(info.param.height * 100)); });
+
+// A mover that stands still presses into the same floor with the same move every frame; a change
+// to that floor made by code must still reach it.
+struct FloorChange {
+    const char* name;
+    std::function<void(GameObject& floor)> change;
+    float lowestY;
+    float highestY;
+};
+
+void PrintTo(const FloorChange& change, std::ostream* out) { *out << change.name; }
+
+class FloorChangeTest : public CharacterControllerTest, public ::testing::WithParamInterface<FloorChange> {};
+
+TEST_P(FloorChangeTest, AStandingMoverFollowsAChangeOfItsFloor) {
+    CharacterController* mover = Mover("Player", {0.0f, kStandingY, 0.0f});
+    Walk(*mover, Vector3(0.0f), 0.5);
+    ASSERT_NEAR(At(*mover).y, kStandingY, 1e-3f);
+    GetParam().change(*floor);
+    Walk(*mover, Vector3(0.0f), 1.0);
+    EXPECT_GE(At(*mover).y, GetParam().lowestY);
+    EXPECT_LE(At(*mover).y, GetParam().highestY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FloorChangeTest,
+    ::testing::Values(
+        FloorChange{"Lowered",
+                    [](GameObject& f) {
+                        f.transform().SetPosition({0.0f, -1.0f, 0.0f});
+                    },
+                    kStandingY - 0.501f, kStandingY - 0.499f},
+        FloorChange{"Thickened",
+                    [](GameObject& f) {
+                        f.GetComponent<BoxCollider>()->SetSize({80.0f, 2.0f, 80.0f});
+                    },
+                    kStandingY + 0.499f, kStandingY + 0.501f},
+        FloorChange{"Disabled", [](GameObject& f) { f.GetComponent<BoxCollider>()->SetEnabled(false); }, -INFINITY,
+                    kStandingY - 2.0f},
+        FloorChange{"MadeATrigger", [](GameObject& f) { f.GetComponent<BoxCollider>()->SetIsTrigger(true); }, -INFINITY,
+                    kStandingY - 2.0f},
+        FloorChange{"Deactivated", [](GameObject& f) { f.SetActive(false); }, -INFINITY, kStandingY - 2.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterControllerTest, AMoverIgnoresTriggersAndItsOwnChildren) {
     Box("Volume", {2.0f, 1.0f, 0.0f}, {1.0f, 4.0f, 4.0f}, true);

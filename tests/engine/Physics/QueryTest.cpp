@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Core/LayerMask.h"
+#include "Physics/BoxCollider.h"
 #include "Physics/CapsuleCollider.h"
 #include "Physics/Physics.h"
 #include "Physics/ShapeQuery.h"
@@ -44,6 +45,34 @@ TEST_F(QueryTest, CheckSphereCountsOnlyTheLayersOfItsMask) {
         EXPECT_EQ(Physics::CheckSphere(c.at, 0.4f, c.mask, c.triggers), c.touches)
             << "mask " << c.mask.value << " at " << c.at.x << ", " << c.at.y;
     }
+}
+
+// The same sphere asked again and again, as a standing walker's ground test does.
+TEST_F(QueryTest, ASphereAskedAgainSeesWhatChangedInBetween) {
+    GameObject* crate = Box("Crate", {5.0f, 0.0f, 0.0f}, Vector3(1.0f));
+    auto* box = crate->GetComponent<BoxCollider>();
+    const auto touches = [] { return Physics::CheckSphere(Vector3(0.0f), 0.6f); };
+    const auto found = [] { return Physics::OverlapSphere(Vector3(0.0f), 0.6f).size(); };
+    EXPECT_FALSE(touches());
+    crate->transform().SetPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(touches()) << "moved in";
+    EXPECT_EQ(found(), 1u);
+    crate->layer = 2;
+    EXPECT_FALSE(touches()) << "moved to a layer outside the mask";
+    EXPECT_EQ(found(), 0u);
+    crate->layer = 0;
+    EXPECT_TRUE(touches());
+    box->SetSize(Vector3(0.2f));
+    EXPECT_FALSE(touches()) << "shrunk away";
+    box->SetSize(Vector3(1.0f));
+    box->SetIsTrigger(true);
+    EXPECT_FALSE(Physics::CheckSphere(Vector3(0.0f), 0.6f, LayerMask(Physics::kDefaultRaycastLayers),
+                                      QueryTriggerInteraction::Ignore))
+        << "made a trigger";
+    box->SetEnabled(false);
+    EXPECT_FALSE(touches()) << "disabled";
+    box->SetEnabled(true);
+    EXPECT_TRUE(touches());
 }
 
 TEST_F(QueryTest, ShapesFollowTheirTransformsRotationAndScale) {

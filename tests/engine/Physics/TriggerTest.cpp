@@ -58,6 +58,33 @@ TEST_F(TriggerTest, NoContactIsReportedWhileTimeStandsStill) {
     EXPECT_EQ(TriggerLog::Count("Volume.Enter:Player"), 1);
 }
 
+// The mover stands still throughout: only the volume changes.
+TEST_F(TriggerTest, AVolumeThatChangesAroundAStillMoverIsMetAndLeft) {
+    auto* box = volume->GetComponent<BoxCollider>();
+    StepSeconds(0.1);
+    EXPECT_TRUE(journal().empty());
+    volume->transform().SetPosition({-5.0f, 0.0f, 0.0f});
+    StepSeconds(0.1);
+    EXPECT_EQ(TriggerLog::Count("Volume.Enter:Player"), 1) << "moved onto the mover";
+    EXPECT_GE(TriggerLog::Count("Player.Stay:Volume"), 3) << "and stays, a fixed step at a time";
+    journal().clear();
+    box->SetIsTrigger(false);
+    StepSeconds(0.05);
+    EXPECT_EQ(journal(), (Journal{"Volume.Exit:Player", "Player.Exit:Volume"})) << "made solid";
+    journal().clear();
+    box->SetIsTrigger(true);
+    StepSeconds(0.05);
+    EXPECT_EQ(TriggerLog::Count("Player.Enter:Volume"), 1) << "a trigger again";
+    journal().clear();
+    box->SetCenter({3.0f, 0.0f, 0.0f});
+    StepSeconds(0.05);
+    EXPECT_EQ(TriggerLog::Count("Player.Exit:Volume"), 1) << "its shape moved off";
+    journal().clear();
+    box->SetCenter(Vector3(0.0f));
+    StepSeconds(0.05);
+    EXPECT_EQ(TriggerLog::Count("Player.Enter:Volume"), 1) << "and back";
+}
+
 struct Departure {
     const char* name;
     std::function<void(GameObject& volume, CharacterController& player)> leave;
