@@ -26,42 +26,42 @@ AnimatorPlayback* Animator::Playback() const {
     return playback_.get();
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
+void Animator::SetBool(std::string_view name, bool value) {
     if (AnimatorPlayback* p = Playback()) p->parameters().SetBool(name, value);
 }
 
-bool Animator::GetBool(const std::string& name) const {
+bool Animator::GetBool(std::string_view name) const {
     AnimatorPlayback* p = Playback();
     return p && p->parameters().GetBool(name);
 }
 
-void Animator::SetTrigger(const std::string& name) {
+void Animator::SetTrigger(std::string_view name) {
     if (AnimatorPlayback* p = Playback()) p->parameters().SetTrigger(name, true);
 }
 
-void Animator::ResetTrigger(const std::string& name) {
+void Animator::ResetTrigger(std::string_view name) {
     if (AnimatorPlayback* p = Playback()) p->parameters().SetTrigger(name, false);
 }
 
-void Animator::SetFloat(const std::string& name, float value) {
+void Animator::SetFloat(std::string_view name, float value) {
     if (AnimatorPlayback* p = Playback()) p->parameters().SetFloat(name, value);
 }
 
-float Animator::GetFloat(const std::string& name) const {
+float Animator::GetFloat(std::string_view name) const {
     AnimatorPlayback* p = Playback();
     return p ? p->parameters().GetFloat(name) : 0.0f;
 }
 
-void Animator::SetInteger(const std::string& name, int value) {
+void Animator::SetInteger(std::string_view name, int value) {
     if (AnimatorPlayback* p = Playback()) p->parameters().SetInteger(name, value);
 }
 
-int Animator::GetInteger(const std::string& name) const {
+int Animator::GetInteger(std::string_view name) const {
     AnimatorPlayback* p = Playback();
     return p ? p->parameters().GetInteger(name) : 0;
 }
 
-void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     if (AnimatorPlayback* p = Playback()) p->Play(stateName, layer, normalizedTime);
 }
 
@@ -90,7 +90,7 @@ void Animator::Evaluate(float deltaTime) {
     if (!controller) return;
     AnimatorPlayback* p = playback_ && playback_->controller() == controller ? playback_.get() : Playback();
     fired_.clear();
-    p->Update(double(deltaTime) * std::max(0.0f, speed), transform(), fired_);
+    p->Update(double(deltaTime) * std::max(0.0f, speed), gameObject().transform(), fired_);
     if (fired_.empty()) return;
     // The events point into the controller, which a called method may replace; the list is this
     // animator's, so it is read only while the animator lives.
@@ -106,8 +106,8 @@ void Animator::Evaluate(float deltaTime) {
 void Animator::Describe(TypeBuilder<Animator>& t) {
     t.Field("controller", &Animator::controller);
     t.Field("speed", &Animator::speed);
-    t.Method("SetTrigger", &Animator::SetTrigger);
-    t.Method("ResetTrigger", &Animator::ResetTrigger);
+    t.Method("SetTrigger", &Animator::SetTriggerMethod);
+    t.Method("ResetTrigger", &Animator::ResetTriggerMethod);
 }
 
 ENGINE_REGISTER_TYPE(Animator, Behaviour);
