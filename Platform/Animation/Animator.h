@@ -52,6 +52,9 @@ public:
 private:
     // Null without a controller (reported once).
     AnimatorPlayback* Playback() const;
+    AnimatorPlayback* Live() const;
+    // Calls the methods of the events the last evaluation passed over.
+    void SendFired(const AnimatorPlayback& playback);
     // What animation events and scene bindings call by name.
     void SetTriggerMethod(const std::string& name) { SetTrigger(name); }
     void ResetTriggerMethod(const std::string& name) { ResetTrigger(name); }
