@@ -22,18 +22,23 @@ void AnimationSystem::OnAfterRoutines() {
 }
 
 template <class T>
-void AnimationSystem::Run(std::vector<Ref<T>>& list, const char* callback) {
+void AnimationSystem::Run(std::vector<Ref<T>>& list, std::string_view callback) {
     const float deltaTime = Time::deltaTime();
-    // Kept between frames so a frame allocates nothing; what an evaluation adds waits a frame.
-    static std::vector<Ref<T>> snapshot;
-    snapshot.assign(list.begin(), list.end());
-    for (const Ref<T>& ref : snapshot) {
-        T* item = ref.TryGet();
-        if (!item || !item->isActiveAndEnabled()) continue;
+    // What wakes during the pass is appended, so the pass stops where the list ended when it began;
+    // the list is read by index because such an append may move it.
+    // A handle found dead is dropped after the pass; one that dies after its visit goes next frame.
+    const size_t count = list.size();
+    bool dead = false;
+    for (size_t i = 0; i < count; ++i) {
+        T* item = list[i].TryGet();
+        if (!item) {
+            dead = true;
+            continue;
+        }
+        if (!item->isActiveAndEnabled()) continue;
         Guard::Run(item->gameObject().name, callback, [&] { item->Evaluate(deltaTime); });
     }
-    snapshot.clear();
-    std::erase_if(list, [](const Ref<T>& ref) { return !ref; });
+    if (dead) std::erase_if(list, [](const Ref<T>& ref) { return !ref; });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Core/Ref.h"
@@ -23,7 +24,7 @@ public:
 
 private:
     template <class T>
-    static void Run(std::vector<Ref<T>>& list, const char* callback);
+    static void Run(std::vector<Ref<T>>& list, std::string_view callback);
 
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<PlayableDirector>> directors_;

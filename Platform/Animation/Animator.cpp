@@ -26,59 +26,64 @@ AnimatorPlayback* Animator::Playback() const {
     return playback_.get();
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
-    if (AnimatorPlayback* p = Playback()) p->parameters().SetBool(name, value);
+// Playback(), with its common case (made for the current controller) checked in place.
+inline AnimatorPlayback* Animator::Live() const {
+    return playback_ && playback_->controller() == controller ? playback_.get() : Playback();
 }
 
-bool Animator::GetBool(const std::string& name) const {
-    AnimatorPlayback* p = Playback();
+void Animator::SetBool(std::string_view name, bool value) {
+    if (AnimatorPlayback* p = Live()) p->parameters().SetBool(name, value);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    AnimatorPlayback* p = Live();
     return p && p->parameters().GetBool(name);
 }
 
-void Animator::SetTrigger(const std::string& name) {
-    if (AnimatorPlayback* p = Playback()) p->parameters().SetTrigger(name, true);
+void Animator::SetTrigger(std::string_view name) {
+    if (AnimatorPlayback* p = Live()) p->parameters().SetTrigger(name, true);
 }
 
-void Animator::ResetTrigger(const std::string& name) {
-    if (AnimatorPlayback* p = Playback()) p->parameters().SetTrigger(name, false);
+void Animator::ResetTrigger(std::string_view name) {
+    if (AnimatorPlayback* p = Live()) p->parameters().SetTrigger(name, false);
 }
 
-void Animator::SetFloat(const std::string& name, float value) {
-    if (AnimatorPlayback* p = Playback()) p->parameters().SetFloat(name, value);
+void Animator::SetFloat(std::string_view name, float value) {
+    if (AnimatorPlayback* p = Live()) p->parameters().SetFloat(name, value);
 }
 
-float Animator::GetFloat(const std::string& name) const {
-    AnimatorPlayback* p = Playback();
+float Animator::GetFloat(std::string_view name) const {
+    AnimatorPlayback* p = Live();
     return p ? p->parameters().GetFloat(name) : 0.0f;
 }
 
-void Animator::SetInteger(const std::string& name, int value) {
-    if (AnimatorPlayback* p = Playback()) p->parameters().SetInteger(name, value);
+void Animator::SetInteger(std::string_view name, int value) {
+    if (AnimatorPlayback* p = Live()) p->parameters().SetInteger(name, value);
 }
 
-int Animator::GetInteger(const std::string& name) const {
-    AnimatorPlayback* p = Playback();
+int Animator::GetInteger(std::string_view name) const {
+    AnimatorPlayback* p = Live();
     return p ? p->parameters().GetInteger(name) : 0;
 }
 
-void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
-    if (AnimatorPlayback* p = Playback()) p->Play(stateName, layer, normalizedTime);
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (AnimatorPlayback* p = Live()) p->Play(stateName, layer, normalizedTime);
 }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
-    const AnimatorPlayback* p = Playback();
+    const AnimatorPlayback* p = Live();
     const AnimatorLayerPlayer* player = p ? p->Layer(layer) : nullptr;
     return player ? player->CurrentInfo() : AnimatorStateInfo();
 }
 
 bool Animator::IsInTransition(int layer) const {
-    const AnimatorPlayback* p = Playback();
+    const AnimatorPlayback* p = Live();
     const AnimatorLayerPlayer* player = p ? p->Layer(layer) : nullptr;
     return player && player->inTransition();
 }
 
 int Animator::layerCount() const {
-    const AnimatorPlayback* p = Playback();
+    const AnimatorPlayback* p = Live();
     return p ? p->layerCount() : 0;
 }
 
@@ -88,13 +93,16 @@ void Animator::Awake() {
 
 void Animator::Evaluate(float deltaTime) {
     if (!controller) return;
-    AnimatorPlayback* p = playback_ && playback_->controller() == controller ? playback_.get() : Playback();
+    AnimatorPlayback* p = Live();
     fired_.clear();
-    p->Update(double(deltaTime) * std::max(0.0f, speed), transform(), fired_);
-    if (fired_.empty()) return;
-    // The events point into the controller, which a called method may replace; the list is this
-    // animator's, so it is read only while the animator lives.
-    const std::shared_ptr<AnimatorController> playing = p->controller();
+    p->Update(double(deltaTime) * std::max(0.0f, speed), gameObject().transform(), fired_);
+    if (!fired_.empty()) SendFired(*p);
+}
+
+// The events point into the controller, which a called method may replace; the list is this
+// animator's, so it is read only while the animator lives.
+void Animator::SendFired(const AnimatorPlayback& playback) {
+    const std::shared_ptr<AnimatorController> playing = playback.controller();
     const Ref<Animator> self(this);
     for (size_t i = 0;; ++i) {
         if (!self || !isActiveAndEnabled() || i >= fired_.size()) return;
@@ -106,8 +114,8 @@ void Animator::Evaluate(float deltaTime) {
 void Animator::Describe(TypeBuilder<Animator>& t) {
     t.Field("controller", &Animator::controller);
     t.Field("speed", &Animator::speed);
-    t.Method("SetTrigger", &Animator::SetTrigger);
-    t.Method("ResetTrigger", &Animator::ResetTrigger);
+    t.Method("SetTrigger", &Animator::SetTriggerMethod);
+    t.Method("ResetTrigger", &Animator::ResetTriggerMethod);
 }
 
 ENGINE_REGISTER_TYPE(Animator, Behaviour);

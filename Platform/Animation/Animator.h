@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Animation/AnimatorController.h"
@@ -25,18 +26,18 @@ public:
     // Multiplies the clock of every state; below 0 counts as 0.
     float speed = 1.0f;
 
-    void SetBool(const std::string& name, bool value);
-    bool GetBool(const std::string& name) const;
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
     // A trigger stays set until a transition that tests it is taken, or until it is reset.
-    void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
-    void SetFloat(const std::string& name, float value);
-    float GetFloat(const std::string& name) const;
-    void SetInteger(const std::string& name, int value);
-    int GetInteger(const std::string& name) const;
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
 
     // Jumps to the state at `normalizedTime`; layer -1 is the first layer that has the state.
-    void Play(const std::string& stateName, int layer = -1, float normalizedTime = 0.0f);
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
     AnimatorStateInfo GetCurrentStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
     int layerCount() const;
@@ -51,6 +52,12 @@ public:
 private:
     // Null without a controller (reported once).
     AnimatorPlayback* Playback() const;
+    AnimatorPlayback* Live() const;
+    // Calls the methods of the events the last evaluation passed over.
+    void SendFired(const AnimatorPlayback& playback);
+    // What animation events and scene bindings call by name.
+    void SetTriggerMethod(const std::string& name) { SetTrigger(name); }
+    void ResetTriggerMethod(const std::string& name) { ResetTrigger(name); }
 
     mutable std::unique_ptr<AnimatorPlayback> playback_;
     mutable bool reportedNoController_ = false;

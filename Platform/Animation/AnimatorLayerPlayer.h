@@ -36,6 +36,16 @@ public:
         return still_[size_t(sampledState_)] || current_.CurveTime() == sampledTime_;
     }
     void Sample(AnimatorPose& pose);
+    // True while an update with parameters at `version` would only move the clock: nothing
+    // fades, the state holds the one pose last sampled, has no events, waits for no exit time,
+    // and its transitions were last tested against these parameters.
+    bool Resting(uint64_t version) const {
+        const int state = current_.index();
+        return !next_ && !sampledFade_ && sampledState_ == state && still_[size_t(state)] && !timed_[size_t(state)] &&
+               !current_.hasEvents() && searchedState_ == state && searchedVersion_ == version;
+    }
+    // The update of a resting layer.
+    void Rest(double seconds) { current_.Step(seconds); }
 
 private:
     const AnimatorTransition* FindTransition(const AnimatorParameters& parameters) const;

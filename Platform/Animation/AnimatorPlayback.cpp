@@ -39,6 +39,7 @@ void AnimatorPlayback::Play(std::string_view state, int layer, double normalized
         const int index = layers_[size_t(i)].layer().FindState(state);
         if (index >= 0) {
             layers_[size_t(i)].Play(index, normalizedTime);
+            resting_ = false;
             return;
         }
         if (layer >= 0) break;
@@ -55,12 +56,26 @@ bool AnimatorPlayback::PoseHolds() const {
 // The pose is written every frame, also when it holds: something else may have moved what it
 // drives, and the targets skip what is already in place.
 void AnimatorPlayback::Update(double seconds, Transform& root, std::vector<const AnimationEvent*>& fired) {
+    if (resting_ && restVersion_ == parameters_.version()) {
+        for (AnimatorLayerPlayer& layer : layers_) layer.Rest(seconds);
+    } else {
+        Advance(seconds, fired);
+    }
+    WritePose(root);
+}
+
+void AnimatorPlayback::Advance(double seconds, std::vector<const AnimationEvent*>& fired) {
     for (AnimatorLayerPlayer& layer : layers_) layer.Update(seconds, parameters_, fired);
     if (!PoseHolds()) {
         pose_.Begin();
         for (AnimatorLayerPlayer& layer : layers_) layer.Sample(pose_);
         posed_ = true;
     }
+    restVersion_ = parameters_.version();
+    resting_ = std::all_of(layers_.begin(), layers_.end(), [&](const auto& l) { return l.Resting(restVersion_); });
+}
+
+void AnimatorPlayback::WritePose(Transform& root) {
     for (int slot : pose_.order()) {
         const AnimatorPose::Entry& e = pose_.at(slot);
         targets_[size_t(slot)].Write(root, e.curve->binding, e.curve->kind, e.value, owner_);

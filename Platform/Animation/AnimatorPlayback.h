@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
 
 private:
     bool PoseHolds() const;
+    // Runs every layer's machine and samples the pose when it changed.
+    void Advance(double seconds, std::vector<const AnimationEvent*>& fired);
+    void WritePose(Transform& root);
 
     std::shared_ptr<AnimatorController> controller_;
     std::string owner_;
@@ -44,6 +48,9 @@ private:
     std::vector<CurveTarget> targets_;
     AnimatorPose pose_;
     bool posed_ = false;
+    // Every layer rests while the parameters stay at `restVersion_`.
+    bool resting_ = false;
+    uint64_t restVersion_ = 0;
 };
 
 }  // namespace engine

@@ -24,12 +24,16 @@ bool FieldHoldsKind(const Json& current, CurveValueKind kind) {
 
 void CurveTarget::Write(Transform& root, const CurveBinding& binding, CurveValueKind kind, const Vector3& value,
                         const std::string& owner) {
-    if (!Resolve(root, binding, kind, owner)) return;
-    GameObject& object = *object_.TryGet();
+    GameObject* found = object_.TryGet();
+    if (!found || (binding.property == AnimatedProperty::Field && !component_)) {
+        if (!Resolve(root, binding, kind, owner)) return;
+        found = object_.TryGet();
+    }
+    GameObject& object = *found;
     Transform& t = object.transform();
     switch (binding.property) {
         case AnimatedProperty::Active:
-            object.SetActive(value.x >= 0.5f);
+            if (object.activeSelf() != (value.x >= 0.5f)) object.SetActive(value.x >= 0.5f);
             return;
         case AnimatedProperty::Field:
             WriteField(kind, value);
@@ -59,7 +63,6 @@ void CurveTarget::Write(Transform& root, const CurveBinding& binding, CurveValue
 }
 
 bool CurveTarget::Resolve(Transform& root, const CurveBinding& binding, CurveValueKind kind, const std::string& owner) {
-    if (object_ && (binding.property != AnimatedProperty::Field || component_)) return true;
     Transform* found = binding.path.empty() ? &root : root.Find(binding.path);
     if (!found) {
         Report("no object at \"" + binding.path + "\" below \"" + root.gameObject().name + "\"", owner);
@@ -93,16 +96,15 @@ bool CurveTarget::ResolveField(const CurveBinding& binding, CurveValueKind kind,
     }
     component_ = component;
     field_ = field.member;
-    fieldOwner_ = field.owner;
+    fieldSelf_ = field.owner->cast(*component);
     return true;
 }
 
 void CurveTarget::WriteField(CurveValueKind kind, const Vector3& value) {
-    void* self = fieldOwner_->cast(*component_);
     DetachedFieldContext context;
     const Json next = kind == CurveValueKind::Bool ? Json(value.x >= 0.5f) : Json(value.x);
-    if (field_->write(self, context) == next) return;
-    field_->read(self, next, context);
+    if (field_->write(fieldSelf_, context) == next) return;
+    field_->read(fieldSelf_, next, context);
 }
 
 void CurveTarget::Report(const std::string& problem, const std::string& owner) {

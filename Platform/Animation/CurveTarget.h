@@ -33,7 +33,8 @@ private:
     Ref<GameObject> object_;
     Ref<Component> component_;
     const FieldDescription* field_ = nullptr;
-    const TypeDescription* fieldOwner_ = nullptr;
+    // The component as the field's describing type sees it; valid while `component_` lives.
+    void* fieldSelf_ = nullptr;
     bool reported_ = false;
     // The transform value last written (for angles, also as a rotation), and the transform's
     // version right after.

@@ -21,12 +21,12 @@ double StatePlayback::CurveTime() const {
 }
 
 void StatePlayback::Advance(double seconds, std::vector<const AnimationEvent*>& fired) {
-    previous_ = time_;
-    time_ += std::max(0.0, seconds) * speed_ / length_;
     if (!hasEvents_) {
-        entered_ = false;
+        Step(seconds);
         return;
     }
+    previous_ = time_;
+    time_ += std::max(0.0, seconds) * speed_ / length_;
     if (loop_) {
         for (double pass = std::floor(previous_); pass <= std::floor(time_); ++pass) {
             for (const AnimationEvent& e : state_->events) {

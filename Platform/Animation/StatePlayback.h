@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "Animation/AnimatorState.h"
@@ -21,6 +22,13 @@ public:
     // Moves on by `seconds` of the animator's clock and appends every event passed over, once
     // per pass through its time; an event at the very time the state was entered counts too.
     void Advance(double seconds, std::vector<const AnimationEvent*>& fired);
+    bool hasEvents() const { return hasEvents_; }
+    // Advance of a state that has no events.
+    void Step(double seconds) {
+        previous_ = time_;
+        time_ += std::max(0.0, seconds) * speed_ / length_;
+        entered_ = false;
+    }
     // The last advance reached `exitTime`: a looping state passes an exit time below 1 once per
     // loop, otherwise it stays reached once the state's time is there.
     bool ReachedExitTime(double exitTime) const;

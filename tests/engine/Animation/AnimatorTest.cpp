@@ -9,6 +9,7 @@
 #include "Core/Asset.h"
 #include "Core/GameObject.h"
 #include "Core/Log.h"
+#include "Core/Types.h"
 #include "EngineTest.h"
 #include "Lamp.h"
 #include "Time/Time.h"
@@ -26,6 +27,21 @@ public:
         if (target) target->SetActive(true);
     }
 };
+
+// Makes animated objects when an animation event calls it, in the middle of the animation pass.
+class Spawner : public Behaviour {
+public:
+    static inline std::vector<Animator*> made;
+    void Whisper() {
+        for (int i = 0; i < 8; ++i) {
+            auto* animator = GameObject::Create("Spawned")->AddComponent<Animator>();
+            animator->controller = Assets::Load<AnimatorController>("Machine");
+            made.push_back(animator);
+        }
+    }
+    static void Describe(TypeBuilder<Spawner>& t) { t.Method("Whisper", &Spawner::Whisper); }
+};
+ENGINE_REGISTER_TYPE(Spawner, Behaviour);
 
 class AnimatorTest : public EngineTest {
 protected:
@@ -248,6 +264,50 @@ TEST_F(AnimatorTest, AHeldPoseIsWrittenAgainOverWhatElseChanged) {
     Step();
     EXPECT_EQ(animator->transform().localPosition(), Vector3(0, 2, 0));
     EXPECT_NEAR(animator->transform().position().y, 5.0f, kNear);
+}
+
+// A state of one pose that waits on nothing but its parameters still keeps its clock, puts its
+// pose back over what else changed, drives a component that replaced the one it drove, and
+// leaves as soon as a parameter changes.
+TEST_F(AnimatorTest, AStillStateKeepsItsClockAndItsPoseUntilAParameterChanges) {
+    Animator* animator = Make("Panel", "Panel");
+    GameObject* glow = GameObject::Create("Glow", &animator->transform());
+    animator->Play("Held");
+    Step(30);
+    EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.5f, kNear);
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_NEAR(glow->transform().localEulerAngles().y, 45.0f, 1e-2f);
+
+    glow->SetActive(false);
+    glow->transform().SetLocalEulerAngles({0.0f, 10.0f, 0.0f});
+    animator->GetComponent<Lamp>()->level = 0.0f;
+    Step();
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_NEAR(glow->transform().localEulerAngles().y, 45.0f, 1e-2f);
+    EXPECT_EQ(animator->GetComponent<Lamp>()->level, 0.5f);
+
+    Object::Destroy(animator->GetComponent<Lamp>());
+    Step();
+    Lamp* replacement = animator->gameObject().AddComponent<Lamp>();
+    Step();
+    EXPECT_EQ(replacement->level, 0.5f);
+
+    animator->SetBool("Bright", true);
+    Step();
+    EXPECT_TRUE(In(*animator, "Bright"));
+    EXPECT_EQ(replacement->level, 1.0f);
+}
+
+TEST_F(AnimatorTest, AnAnimatorMadeDuringThePassRunsFromTheNextPass) {
+    Spawner::made.clear();
+    Animator* mumbler = Make("Bed", "Mumbler");
+    mumbler->gameObject().AddComponent<Spawner>();
+    mumbler->Play("Mumble");
+    Step();
+    ASSERT_EQ(Spawner::made.size(), 8u);
+    for (const Animator* made : Spawner::made) EXPECT_EQ(made->GetCurrentStateInfo(0).normalizedTime, 0.0f);
+    Step();
+    for (const Animator* made : Spawner::made) EXPECT_GT(made->GetCurrentStateInfo(0).normalizedTime, 0.0f);
 }
 
 TEST_F(AnimatorTest, ACurveThatFindsNoTargetIsReportedOnceAndSkipped) {
