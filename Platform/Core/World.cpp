@@ -84,13 +84,14 @@ void World::Enlist(Behaviour& b) {
     for (int k = 0; k < kLists; ++k) {
         if (!(b.callbacks_ & (1 << k))) continue;
         b.listIndex_[k] = lists_[k].items.size();
-        lists_[k].items.push_back({&b, b.GetInstanceID(), b.slot(), b.live_ && b.started_});
+        lists_[k].items.push_back({&b, b.GetInstanceID(), b.slot()});
+        lists_[k].callees.push_back(b.live_ && b.started_ ? &b : nullptr);
     }
 }
 
 void World::UpdateRunnable(Behaviour& b) {
     for (int k = 0; k < kLists; ++k) {
-        if (b.listIndex_[k] != size_t(-1)) lists_[k].items[b.listIndex_[k]].runnable = b.live_ && b.started_;
+        if (b.listIndex_[k] != size_t(-1)) lists_[k].callees[b.listIndex_[k]] = b.live_ && b.started_ ? &b : nullptr;
     }
 }
 
@@ -98,6 +99,7 @@ void World::Delist(Behaviour& b) {
     for (int k = 0; k < kLists; ++k) {
         if (b.listIndex_[k] == size_t(-1)) continue;
         lists_[k].items[b.listIndex_[k]] = CallbackEntry{};
+        lists_[k].callees[b.listIndex_[k]] = nullptr;
         b.listIndex_[k] = size_t(-1);
         ++lists_[k].holes;
     }
@@ -216,18 +218,20 @@ void World::RunStarts() {
     }
 }
 
-// A callback may create behaviours, which can move the list: entries are read by index.
+// A callback may create behaviours, which can move the lists: entries are read by index. One
+// that destroys its own behaviour before it throws leaves a hole at its index, reported as such.
 template <class F>
 void World::Dispatch(int list, const char* callback, F&& call) {
-    std::vector<CallbackEntry>& items = lists_[list].items;
-    const size_t count = items.size();
+    CallbackList& entries = lists_[list];
+    const size_t count = entries.callees.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!items[i].runnable) continue;
-        const CallbackEntry entry = items[i];
+        Behaviour* behaviour = entries.callees[i];
+        if (!behaviour) continue;
         try {
-            call(*entry.behaviour);
+            call(*behaviour);
         } catch (...) {
-            const bool alive = ObjectTable::IsAlive(entry.slot, entry.id);
+            const CallbackEntry& entry = entries.items[i];
+            const bool alive = entry.behaviour && ObjectTable::IsAlive(entry.slot, entry.id);
             const std::string name = alive ? entry.behaviour->gameObject().name : std::string("destroyed object");
             Guard::Report(name, callback, std::current_exception());
         }
@@ -344,8 +348,16 @@ void World::Compact() {
     for (int k = 0; k < kLists; ++k) {
         CallbackList& list = lists_[k];
         if (list.holes < 32 || list.holes * 2 < list.items.size()) continue;
-        std::erase_if(list.items, [](const CallbackEntry& e) { return !e.behaviour; });
-        for (size_t i = 0; i < list.items.size(); ++i) list.items[i].behaviour->listIndex_[k] = i;
+        size_t kept = 0;
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            if (!list.items[i].behaviour) continue;
+            list.items[kept] = list.items[i];
+            list.callees[kept] = list.callees[i];
+            list.items[kept].behaviour->listIndex_[k] = kept;
+            ++kept;
+        }
+        list.items.resize(kept);
+        list.callees.resize(kept);
         list.holes = 0;
     }
 }

@@ -63,17 +63,17 @@ private:
     // Deletes what the batch created, silently.
     void DiscardBatch();
     // The behaviours that override one per-frame callback, in creation order; destroyed ones
-    // leave a hole until the next compaction. Each entry carries what a pass reads before it
-    // calls, so a pass touches a behaviour only to call it.
+    // leave a hole until the next compaction. A pass reads only `callees`, which holds each
+    // behaviour while it is live and started and null otherwise, so it steps through a list as
+    // dense as a plain array of pointers; `items` names the behaviour for an error report.
     struct CallbackEntry {
         Behaviour* behaviour = nullptr;
         uint64_t id = 0;
         uint32_t slot = 0;
-        // Live and started: what a behaviour must be to be called.
-        bool runnable = false;
     };
     struct CallbackList {
         std::vector<CallbackEntry> items;
+        std::vector<Behaviour*> callees;
         size_t holes = 0;
     };
     static constexpr int kLists = 3;
