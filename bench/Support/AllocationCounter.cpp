@@ -69,18 +69,27 @@ void Keep(void* const* frames, int depth) {
     insideRecord = false;
 }
 
-[[gnu::always_inline]] inline void* Allocate(std::size_t size) {
+// Null when the memory is not there; the throwing forms of new throw then.
+[[gnu::always_inline]] inline void* Reserve(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     Record();
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    return std::malloc(size ? size : 1);
+}
+
+[[gnu::always_inline]] inline void* ReserveAligned(std::size_t size, std::align_val_t alignment) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    Record();
+    const auto a = static_cast<std::size_t>(alignment);
+    return std::aligned_alloc(a, (size + a - 1) / a * a);
+}
+
+[[gnu::always_inline]] inline void* Allocate(std::size_t size) {
+    if (void* p = Reserve(size)) return p;
     throw std::bad_alloc();
 }
 
 [[gnu::always_inline]] inline void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    Record();
-    const auto a = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    if (void* p = ReserveAligned(size, alignment)) return p;
     throw std::bad_alloc();
 }
 
@@ -105,6 +114,15 @@ void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
 void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
 void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
+// The no-throw forms too: the library's own would allocate what this file's delete frees.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Reserve(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Reserve(size); }
+void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return ReserveAligned(size, a);
+}
+void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return ReserveAligned(size, a);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -113,6 +131,10 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace bench {
 
