@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "Core/Asset.h"
 #include "Core/SerializeContext.h"
@@ -32,9 +30,8 @@ std::optional<Json> AssetReader::ReadFile(const std::string& path) {
     const auto size = std::filesystem::file_size(path, error);
     if (error) throw AssetError(path + ": cannot be read");
     if (size > kMaxFileBytes) throw AssetError(path + ": file of " + std::to_string(size) + " bytes is too large");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path + ": cannot be read");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!Assets::ReadWhole(path, text)) throw AssetError(path + ": cannot be read");
     Json json = Json::parse(text, nullptr, false, true);
     if (json.is_discarded() || !json.is_object()) throw AssetError(path + ": expected a JSON object");
     return json;
