@@ -1,9 +1,10 @@
 #include "Animation/AssetReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 
 #include "Core/Asset.h"
 #include "Core/SerializeContext.h"
@@ -25,10 +26,9 @@ std::string AssetReader::PathFor(const std::string& folder, const std::string& n
 }
 
 std::optional<Json> AssetReader::ReadFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) throw AssetError(path + ": cannot be read");
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    const auto size = std::uintmax_t(info.st_size);
     if (size > kMaxFileBytes) throw AssetError(path + ": file of " + std::to_string(size) + " bytes is too large");
     std::string text;
     if (!Assets::ReadWhole(path, text)) throw AssetError(path + ": cannot be read");

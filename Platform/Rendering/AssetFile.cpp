@@ -1,6 +1,6 @@
 #include "Rendering/AssetFile.h"
 
-#include <filesystem>
+#include <sys/stat.h>
 
 #include "Core/Asset.h"
 #include "Core/SerializeContext.h"
@@ -10,10 +10,9 @@ namespace engine {
 namespace {
 
 bool ReadCapped(const std::string& path, std::size_t maxBytes, std::string& out) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) throw AssetError(path + ": cannot be read");
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const auto size = std::size_t(info.st_size);
     if (size > maxBytes) throw AssetError(path + ": file of " + std::to_string(size) + " bytes is too large");
     if (!Assets::ReadWhole(path, out)) throw AssetError(path + ": cannot be read");
     return true;
