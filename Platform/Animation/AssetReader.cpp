@@ -1,11 +1,10 @@
 #include "Animation/AssetReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "Core/Asset.h"
 #include "Core/SerializeContext.h"
@@ -27,14 +26,12 @@ std::string AssetReader::PathFor(const std::string& folder, const std::string& n
 }
 
 std::optional<Json> AssetReader::ReadFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) throw AssetError(path + ": cannot be read");
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    const auto size = std::uintmax_t(info.st_size);
     if (size > kMaxFileBytes) throw AssetError(path + ": file of " + std::to_string(size) + " bytes is too large");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path + ": cannot be read");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!Assets::ReadWhole(path, text)) throw AssetError(path + ": cannot be read");
     Json json = Json::parse(text, nullptr, false, true);
     if (json.is_discarded() || !json.is_object()) throw AssetError(path + ": expected a JSON object");
     return json;

@@ -19,9 +19,14 @@ std::shared_ptr<AudioClip> LoadClipAsset(const std::string& name) {
     const auto file = Assets::PathFor("Audio", name, ".wav");
     if (!file) throw AssetError("audio clip \"" + name + "\": not a valid asset name");
     const std::string& path = *file;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-    return AudioClip::FromWav(name, path);
+    // The file is looked up by reading it; only a clip that cannot be read asks whether it is there.
+    try {
+        return AudioClip::FromWav(name, path);
+    } catch (const AssetError&) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+        throw;
+    }
 }
 
 const bool registered = [] {

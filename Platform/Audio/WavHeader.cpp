@@ -1,9 +1,13 @@
 #include "Audio/WavHeader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "Core/Log.h"
@@ -35,16 +39,58 @@ std::string ChunkName(const unsigned char* id) {
     return name;
 }
 
-bool Fetch(std::ifstream& in, std::uint64_t at, unsigned char* out, std::size_t count) {
-    in.seekg(std::streamoff(at));
-    in.read(reinterpret_cast<char*>(out), std::streamsize(count));
-    return in.gcount() == std::streamsize(count);
-}
+// An open WAV file. Its first bytes are read at once, since the chunks before the samples almost
+// always lie within them: a clip's header then costs one read, not a seek and a read per chunk.
+class WavFile {
+public:
+    explicit WavFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat info {};
+        if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return;
+        size_ = std::uint64_t(info.st_size);
+        head_.resize(std::size_t(std::min<std::uint64_t>(size_, kHeadBytes)));
+        readable_ = ReadAt(0, head_.data(), head_.size());
+    }
+    ~WavFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    WavFile(const WavFile&) = delete;
+    WavFile& operator=(const WavFile&) = delete;
 
-void ReadFormat(std::ifstream& in, std::uint64_t at, std::uint32_t size, const std::string& path, WavHeader& header) {
+    bool readable() const { return readable_; }
+    std::uint64_t size() const { return size_; }
+
+    bool Fetch(std::uint64_t at, unsigned char* out, std::size_t count) const {
+        if (at + count <= head_.size()) {
+            std::memcpy(out, head_.data() + at, count);
+            return true;
+        }
+        return ReadAt(at, out, count);
+    }
+
+private:
+    static constexpr std::uint64_t kHeadBytes = 4096;
+
+    bool ReadAt(std::uint64_t at, unsigned char* out, std::size_t count) const {
+        std::size_t got = 0;
+        while (got < count) {
+            const ssize_t n = ::pread(fd_, out + got, count - got, off_t(at + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            got += std::size_t(n);
+        }
+        return true;
+    }
+
+    int fd_;
+    std::uint64_t size_ = 0;
+    std::vector<unsigned char> head_;
+    bool readable_ = false;
+};
+
+void ReadFormat(const WavFile& in, std::uint64_t at, std::uint32_t size, const std::string& path, WavHeader& header) {
     if (size < kFormatSize) Refuse(path, "the format chunk is too short");
     std::array<unsigned char, kExtensibleFormatSize> b{};
-    if (!Fetch(in, at, b.data(), std::min<std::size_t>(size, b.size()))) Refuse(path, "cannot read the format chunk");
+    if (!in.Fetch(at, b.data(), std::min<std::size_t>(size, b.size()))) Refuse(path, "cannot read the format chunk");
     std::uint16_t format = U16(&b[0]);
     if (format == kFormatExtensible) {
         if (size < kExtensibleFormatSize) Refuse(path, "the extensible format chunk is too short");
@@ -72,13 +118,12 @@ void ReadFormat(std::ifstream& in, std::uint64_t at, std::uint32_t size, const s
 }  // namespace
 
 WavHeader WavHeader::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code error;
-    const std::uint64_t fileSize = std::filesystem::file_size(path, error);
-    if (!in || error) Refuse(path, "cannot be read");
+    const WavFile in(path);
+    if (!in.readable()) Refuse(path, "cannot be read");
+    const std::uint64_t fileSize = in.size();
 
     std::array<unsigned char, 12> riff{};
-    if (!Fetch(in, 0, riff.data(), riff.size()) || ChunkName(&riff[0]) != "RIFF" || ChunkName(&riff[8]) != "WAVE") {
+    if (!in.Fetch(0, riff.data(), riff.size()) || ChunkName(&riff[0]) != "RIFF" || ChunkName(&riff[8]) != "WAVE") {
         Refuse(path, "not a RIFF/WAVE file");
     }
     WavHeader header;
@@ -86,7 +131,7 @@ WavHeader WavHeader::Read(const std::string& path) {
     std::uint64_t at = riff.size();
     while (at + 8 <= fileSize) {
         std::array<unsigned char, 8> chunk{};
-        if (!Fetch(in, at, chunk.data(), chunk.size())) Refuse(path, "cannot read a chunk header");
+        if (!in.Fetch(at, chunk.data(), chunk.size())) Refuse(path, "cannot read a chunk header");
         const std::string id = ChunkName(&chunk[0]);
         const std::uint32_t size = U32(&chunk[4]);
         const std::uint64_t body = at + chunk.size();
@@ -115,8 +160,8 @@ std::vector<std::int16_t> WavHeader::ReadMono(const std::string& path, WavHeader
     const int bytes = header.bitsPerSample / 8;
     const std::size_t frameBytes = std::size_t(header.channels) * bytes;
     std::vector<unsigned char> raw(std::size_t(header.samples) * frameBytes);
-    std::ifstream in(path, std::ios::binary);
-    if (!Fetch(in, header.dataOffset, raw.data(), raw.size())) {
+    const WavFile in(path);
+    if (!in.readable() || !in.Fetch(header.dataOffset, raw.data(), raw.size())) {
         Debug::LogError("Audio: " + path + ": cannot read the samples");
         return {};
     }

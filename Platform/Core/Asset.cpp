@@ -1,5 +1,10 @@
 #include "Core/Asset.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -33,6 +38,35 @@ std::optional<std::string> Assets::PathFor(std::string_view folder, std::string_
         if (part.empty() || part == "." || part == "..") return std::nullopt;
     }
     return (std::filesystem::path(root()) / folder / (std::string(name) + std::string(extension))).string();
+}
+
+namespace {
+
+// Reads up to out.size() bytes; a file that shrank since its size was taken leaves out shorter.
+bool ReadInto(int fd, std::string& out) {
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += std::size_t(n);
+    }
+    out.resize(got);
+    return true;
+}
+
+}  // namespace
+
+bool Assets::ReadWhole(const std::string& path, std::string& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular) out.resize(std::size_t(info.st_size));
+    const bool read = regular && ReadInto(fd, out);
+    ::close(fd);
+    return read;
 }
 
 void Assets::RegisterLoader(std::type_index type, Loader loader) { State().loaders[type] = std::move(loader); }

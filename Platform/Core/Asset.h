@@ -29,6 +29,8 @@ public:
     static std::optional<std::string> PathFor(std::string_view folder, std::string_view name,
                                               std::string_view extension);
     static void SetRoot(std::string root);
+    // The whole of a regular file, read in one go; false when it cannot be opened or read.
+    static bool ReadWhole(const std::string& path, std::string& out);
 
     // Loaders may throw AssetError for a broken file; a missing one gives nullptr.
     static void RegisterLoader(std::type_index type, Loader loader);

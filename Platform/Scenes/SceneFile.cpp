@@ -1,9 +1,6 @@
 #include "Scenes/SceneFile.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
@@ -372,11 +369,9 @@ Json SceneFile::Parse(const std::string& text, const std::string& file) {
 }
 
 Json SceneFile::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path + ": cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    std::string text;
+    if (!Assets::ReadWhole(path, text)) throw AssetError(path + ": cannot be read");
+    return Parse(text, path);
 }
 
 std::vector<GameObject*> SceneFile::Build(const Json& document, const std::string& file, Transform* parent) {

@@ -17,10 +17,16 @@ std::shared_ptr<Template> LoadTemplateFile(const std::string& name) {
     const auto file = Assets::PathFor("Prefabs", name, ".json");
     if (!file) throw AssetError("template \"" + name + "\": not a valid asset name");
     const std::string& path = *file;
-    if (!std::filesystem::exists(path)) return nullptr;
+    // Read first and ask whether the file exists only when reading fails: a load looks each
+    // template up once.
+    std::string text;
+    if (!Assets::ReadWhole(path, text)) {
+        if (!std::filesystem::exists(path)) return nullptr;
+        throw AssetError(path + ": cannot be read");
+    }
     auto t = std::make_shared<Template>();
     t->file = path;
-    t->document = SceneFile::ReadFile(path);
+    t->document = SceneFile::Parse(text, path);
     if (!t->document.is_object()) throw AssetError(path + ": a template holds one object entry");
     return t;
 }

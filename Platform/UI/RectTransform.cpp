@@ -19,7 +19,7 @@ const Canvas* DrivingCanvas(const Transform& transform) {
 Rect RectTransform::RectOf(const Transform& transform) {
     if (const Canvas* canvas = DrivingCanvas(transform)) return canvas->rect();
     const RectTransform* rect = transform.gameObject().GetComponent<RectTransform>();
-    return rect ? rect->rect() : Rect{};
+    return rect ? rect->OwnRect() : Rect{};
 }
 
 RectTransform& RectTransform::Require(GameObject& object) {
@@ -35,14 +35,23 @@ Vector2 RectTransform::OwnSize() const {
 
 Rect RectTransform::rect() const {
     if (const Canvas* canvas = DrivingCanvas(transform())) return canvas->rect();
+    return OwnRect();
+}
+
+Rect RectTransform::OwnRect() const {
     const Vector2 size = OwnSize();
     const Vector2 corner = -pivot_ * size;
     return {corner.x, corner.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
+Rect RectTransform::ParentRect() const {
     const Transform* parent = transform().parent();
-    const Rect parentRect = parent ? RectOf(*parent) : Rect{};
+    return parent ? RectOf(*parent) : Rect{};
+}
+
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parentRect) const {
     const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     return parentRect.min() + parentRect.size() * anchor;
 }
@@ -81,10 +90,25 @@ void RectTransform::RestoreLayout(const std::vector<SavedLayout>& saved) {
     }
 }
 
+// While a scene is built, a rectangle's fields are read before its children exist: then only its
+// own anchored position is kept, and the parent's rectangle, which a change here cannot move, is
+// worked out once rather than twice up the whole parent chain.
 template <class F>
 void RectTransform::KeepingLayout(F&& change) {
-    KeepLayoutBelow(transform(), change);
-    if (Canvas* canvas = GetComponent<Canvas>()) canvas->ApplyTransform();
+    Canvas* canvas = GetComponent<Canvas>();
+    if (!transform().children().empty()) {
+        KeepLayoutBelow(transform(), change);
+    } else if (canvas && canvas->isRootCanvas()) {
+        change();
+    } else {
+        const Rect parentRect = ParentRect();
+        const Vector2 anchored = Vector2(transform().localPosition()) - AnchorReferenceIn(parentRect);
+        change();
+        const Vector3 local = transform().localPosition();
+        const Vector2 target = AnchorReferenceIn(parentRect) + anchored;
+        transform().SetLocalPosition({target.x, target.y, local.z});
+    }
+    if (canvas) canvas->ApplyTransform();
 }
 
 void RectTransform::SetAnchorMin(const Vector2& anchor) {

@@ -63,6 +63,10 @@ private:
     template <class F>
     void KeepingLayout(F&& change);
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    Rect ParentRect() const;
+    // The rectangle that anchors, pivot and size give, for one that no root canvas places.
+    Rect OwnRect() const;
     Vector2 OwnSize() const;
 
     Vector2 anchorMin_{0.5f};

@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,6 +81,62 @@ void BM_SceneParse(benchmark::State& state, const std::string& scene) {
     state.counters["files"] = double(texts.size());
 }
 
+// The asset files that the first load of `scene` opens, after the first scene has run two frames as
+// in BM_SceneFirstLoad, found by watching the asset folders while it runs; each file once, in the
+// order first opened; `opens` counts every opening, so a file read twice shows.
+std::vector<std::filesystem::path> FilesFirstLoadOpens(const std::string& scene, int& opens) {
+    Boot();
+    Engine::LoadFirstScene();
+    Engine::StepFrames(2);
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    std::map<int, std::filesystem::path> folders;
+    const std::filesystem::path assets = HOTEL_ASSETS_DIR;
+    folders[inotify_add_watch(watcher, assets.c_str(), IN_OPEN)] = assets;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.is_directory()) folders[inotify_add_watch(watcher, entry.path().c_str(), IN_OPEN)] = entry.path();
+    }
+    SceneManager::LoadScene(scene);
+    std::vector<std::filesystem::path> files;
+    std::set<std::filesystem::path> seen;
+    alignas(inotify_event) std::array<char, 1 << 16> buffer;
+    for (ssize_t got; (got = read(watcher, buffer.data(), buffer.size())) > 0;) {
+        for (char* at = buffer.data(); at < buffer.data() + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            at += sizeof(inotify_event) + event->len;
+            if (event->len == 0 || (event->mask & IN_ISDIR)) continue;
+            const std::filesystem::path file = folders[event->wd] / event->name;
+            ++opens;
+            if (seen.insert(file).second) files.push_back(file);
+        }
+    }
+    close(watcher);
+    Engine::Shutdown();
+    std::filesystem::remove_all(DataFolder());
+    return files;
+}
+
+// The floor of a first load: parsing, with the same parser, every JSON file that the load opens,
+// from memory, nothing built. The sound files it opens have only their header read, a few dozen
+// bytes, so they count for nothing here; the counters say how many of each there are.
+void BM_SceneFilesParse(benchmark::State& state, const std::string& scene) {
+    std::vector<std::string> texts;
+    double sounds = 0;
+    int opens = 0;
+    for (const auto& file : FilesFirstLoadOpens(scene, opens)) {
+        if (file.extension() == ".json") {
+            texts.push_back(Read(file));
+        } else {
+            ++sounds;
+        }
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts) benchmark::DoNotOptimize(Json::parse(text, nullptr, true, true));
+    }
+    state.counters["files"] = double(texts.size());
+    state.counters["sounds"] = sounds;
+    state.counters["opens"] = opens;
+}
+
 // A scene loaded again, single mode, the old scene's objects destroyed first; its file, assets
 // and templates already read stay shared, as they do in a run.
 void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
@@ -120,6 +179,8 @@ const bool registered = [] {
     for (const auto& name : build.at("scenes")) {
         const std::string scene = name.get<std::string>();
         benchmark::RegisterBenchmark(("BM_SceneParse/" + scene).c_str(), BM_SceneParse, scene)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SceneFilesParse/" + scene).c_str(), BM_SceneFilesParse, scene)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_SceneLoad/" + scene).c_str(), BM_SceneLoad, scene)
             ->Unit(benchmark::kMillisecond);

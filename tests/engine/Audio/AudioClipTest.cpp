@@ -36,6 +36,7 @@ TEST_F(AudioClipTest, TheHeaderGivesFormatAndLength) {
     const std::vector<Case> cases = {
         {"Mono8", {.channels = 1, .frequency = 8000, .bits = 8, .frames = 4000}, 0.5},
         {"StereoAfterList", {.channels = 2, .frequency = 44100, .frames = 66150, .listChunkFirst = true}, 1.5},
+        {"FormatFarIn", {.frequency = 22050, .frames = 11025, .listChunkFirst = true, .listChunkBytes = 9001}, 0.5},
         {"SixExtensible", {.channels = 6, .frequency = 48000, .frames = 48000, .extensible = true}, 1.0},
         {"OddData", {.channels = 3, .frequency = 11025, .bits = 8, .frames = 2205}, 0.2},
     };

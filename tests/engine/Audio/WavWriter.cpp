@@ -35,8 +35,9 @@ std::vector<std::uint8_t> WavWriter::Bytes(const WavSpec& spec) {
     PutId(out, "WAVE");
     if (spec.listChunkFirst) {
         PutId(out, "LIST");
-        Put32(out, 3);
-        PutBytes(out, {'a', 'b', 'c', 0});
+        Put32(out, unsigned(spec.listChunkBytes));
+        out.resize(out.size() + std::size_t(spec.listChunkBytes), 'a');
+        if (spec.listChunkBytes & 1) out.push_back(0);
     }
     PutId(out, "fmt ");
     Put32(out, spec.extensible ? 40 : 16);

@@ -19,6 +19,7 @@ struct WavSpec {
     bool extensible = false;
     // An odd-sized chunk before the format chunk, to be skipped with its pad byte.
     bool listChunkFirst = false;
+    int listChunkBytes = 3;
 };
 
 class WavWriter {
