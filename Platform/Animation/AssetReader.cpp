@@ -1,7 +1,5 @@
 #include "Animation/AssetReader.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,12 +24,8 @@ std::string AssetReader::PathFor(const std::string& folder, const std::string& n
 }
 
 std::optional<Json> AssetReader::ReadFile(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    const auto size = std::uintmax_t(info.st_size);
-    if (size > kMaxFileBytes) throw AssetError(path + ": file of " + std::to_string(size) + " bytes is too large");
     std::string text;
-    if (!Assets::ReadWhole(path, text)) throw AssetError(path + ": cannot be read");
+    if (!Assets::ReadCapped(path, kMaxFileBytes, text)) return std::nullopt;
     Json json = Json::parse(text, nullptr, false, true);
     if (json.is_discarded() || !json.is_object()) throw AssetError(path + ": expected a JSON object");
     return json;

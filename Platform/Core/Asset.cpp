@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <utility>
+
+#include "Core/SerializeContext.h"
 
 namespace engine {
 namespace {
@@ -67,6 +70,15 @@ bool Assets::ReadWhole(const std::string& path, std::string& out) {
     const bool read = regular && ReadInto(fd, out);
     ::close(fd);
     return read;
+}
+
+bool Assets::ReadCapped(const std::string& path, std::size_t maxBytes, std::string& out) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const auto size = std::uintmax_t(info.st_size);
+    if (size > maxBytes) throw AssetError(path + ": file of " + std::to_string(size) + " bytes is too large");
+    if (!ReadWhole(path, out)) throw AssetError(path + ": cannot be read");
+    return true;
 }
 
 void Assets::RegisterLoader(std::type_index type, Loader loader) { State().loaders[type] = std::move(loader); }

@@ -31,6 +31,9 @@ public:
     static void SetRoot(std::string root);
     // The whole of a regular file, read in one go; false when it cannot be opened or read.
     static bool ReadWhole(const std::string& path, std::string& out);
+    // The whole of an asset file of at most `maxBytes`; false when no regular file is there, an
+    // AssetError when it is larger or cannot be read.
+    static bool ReadCapped(const std::string& path, std::size_t maxBytes, std::string& out);
 
     // Loaders may throw AssetError for a broken file; a missing one gives nullptr.
     static void RegisterLoader(std::type_index type, Loader loader);
