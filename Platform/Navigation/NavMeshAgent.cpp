@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kSameGoal = 1e-3f;
+size_t existing = 0;
 
 const NavMesh* CurrentMesh() {
     NavigationSystem* navigation = NavigationSystem::Current();
@@ -24,6 +25,12 @@ uint64_t CurrentGeneration() {
 }
 
 }  // namespace
+
+NavMeshAgent::NavMeshAgent() { ++existing; }
+
+NavMeshAgent::~NavMeshAgent() { --existing; }
+
+size_t NavMeshAgent::count() { return existing; }
 
 // How far from the mesh a position may be and still be placed on it: room for a destination
 // given at a walker's centre rather than its feet.

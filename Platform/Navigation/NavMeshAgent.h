@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     float stoppingDistance = 0.0f;
     // Brakes to a halt and holds its path until cleared.
     bool isStopped = false;
+
+    NavMeshAgent();
+    ~NavMeshAgent() override;
+    // How many agents exist, enabled or not, on any object.
+    static size_t count();
 
     // False when no part of the mesh lies near `target`.
     bool SetDestination(const Vector3& target);

@@ -17,13 +17,18 @@ namespace {
 
 NavigationSystem* current = nullptr;
 
+bool PartOfAgent(const Collider& collider) {
+    if (NavMeshAgent::count() == 0) return false;
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<NavMeshAgent>()) return true;
+    }
+    return false;
+}
+
 bool IsScenery(const Collider& collider, int sceneHandle) {
     if (collider.isTrigger() || collider.gameObject().sceneHandle() != sceneHandle) return false;
     if (dynamic_cast<const CharacterController*>(&collider) || collider.attachedRigidbody()) return false;
-    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        if (t->gameObject().GetComponent<NavMeshAgent>()) return false;
-    }
-    return true;
+    return !PartOfAgent(collider);
 }
 
 }  // namespace
@@ -43,13 +48,14 @@ NavigationSystem* NavigationSystem::Current() { return current; }
 void NavigationSystem::Build(Scene scene) {
     ++generation_;
     mesh_.reset();
-    pending_.reset();
+    pending_ = false;
+    pendingShapes_.clear();
     PhysicsWorld* physics = PhysicsWorld::Current();
     if (!physics) return;
     physics->Sync();
-    pending_ = std::make_unique<NavMeshGeometry>();
+    pending_ = true;
     physics->ForEach([&](Collider& collider, const WorldShape& shape) {
-        if (IsScenery(collider, scene.handle())) pending_->Add(shape);
+        if (IsScenery(collider, scene.handle())) pendingShapes_.push_back(shape);
         return true;
     });
     if (!HasAgents()) return;
@@ -60,8 +66,11 @@ void NavigationSystem::Build(Scene scene) {
 
 const NavMesh* NavigationSystem::mesh() {
     if (pending_) {
-        mesh_ = cache_.Get(*pending_);
-        pending_.reset();
+        NavMeshGeometry geometry;
+        for (const WorldShape& shape : pendingShapes_) geometry.Add(shape);
+        mesh_ = cache_.Get(geometry);
+        pending_ = false;
+        pendingShapes_.clear();
     }
     return mesh_.get();
 }

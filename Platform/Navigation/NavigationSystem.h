@@ -9,7 +9,7 @@
 #include "Core/System.h"
 #include "Navigation/NavMesh.h"
 #include "Navigation/NavMeshCache.h"
-#include "Navigation/NavMeshGeometry.h"
+#include "Physics/WorldShape.h"
 #include "Scenes/Scene.h"
 
 namespace engine {
@@ -46,8 +46,10 @@ private:
     bool HasAgents() const;
 
     std::shared_ptr<const NavMesh> mesh_;
-    // The scenery of the last load while its mesh is not needed yet.
-    std::unique_ptr<NavMeshGeometry> pending_;
+    // The shapes of the last load's scenery while its mesh is not needed yet: most loads have
+    // no agent, so the triangles (and the key the cache finds them by) are made only on need.
+    std::vector<WorldShape> pendingShapes_;
+    bool pending_ = false;
     NavMeshCache cache_;
     uint64_t generation_ = 0;
     std::vector<Ref<NavMeshAgent>> agents_;

@@ -53,7 +53,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         const std::filesystem::path dir = TempDir("assets");
-        Write(dir / "build.json", R"({"scenes": ["Yard", "Open", "Void", "Walled"]})");
+        Write(dir / "build.json",
+              R"({"scenes": ["Yard", "Open", "Void", "Walled", "Bare", "Carried", "Borne", "Parked"]})");
         Write(dir / "Scenes" / "Yard.json",
               Objects({kFloor, kWall, kHost,
                        R"({"name": "Guest", "position": [5, 1, -5], "components": [{"type": "Drift", "speed": 0.5},
@@ -61,6 +62,20 @@ protected:
         Write(dir / "Scenes" / "Open.json", Objects({kFloor, kHost}));
         Write(dir / "Scenes" / "Void.json", Objects({kHost}));
         Write(dir / "Scenes" / "Walled.json", Objects({kFloor, kWall}));
+        // The wall again, as part of a moving body or of an agent, which makes it no scenery.
+        Write(dir / "Scenes" / "Bare.json", Objects({kFloor}));
+        Write(dir / "Scenes" / "Carried.json",
+              Objects({kFloor, R"({"name": "Cart", "components": [{"type": "Rigidbody", "isKinematic": true}],
+                  "children": [)" + std::string(kWall) +
+                                   "]}"}));
+        Write(dir / "Scenes" / "Borne.json",
+              Objects({kFloor, R"({"name": "Porter", "position": [-5, 0, -5], "components": [{"type": "NavMeshAgent"}],
+                  "children": [)" + std::string(kWall) +
+                                   "]}"}));
+        Write(dir / "Scenes" / "Parked.json",
+              Objects({kFloor, R"({"name": "Cart", "components": [{"type": "Rigidbody", "isKinematic": true,
+                  "enabled": false}], "children": [)" +
+                                   std::string(kWall) + "]}"}));
         BootWith(dir.string());
     }
 
@@ -68,9 +83,9 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
-    static std::string Objects(std::initializer_list<const char*> objects) {
+    static std::string Objects(std::initializer_list<std::string> objects) {
         std::string text = R"({"objects": [)";
-        for (const char* o : objects) text += std::string(text.back() == '[' ? "" : ",") + o;
+        for (const std::string& o : objects) text += (text.back() == '[' ? "" : ",") + o;
         return text + "]}";
     }
     static NavMeshAgent& Host() { return *GameObject::Find("Host")->GetComponent<NavMeshAgent>(); }
@@ -155,6 +170,23 @@ TEST_F(NavMeshAgentTest, AMeshIsBuiltOncePerSceneryAndOnlyWhenAnAgentNeedsIt) {
     SceneManager::LoadScene("Open");
     EXPECT_EQ(navigation.mesh(), open);
     EXPECT_EQ(navigation.cache().builds(), 2u);
+}
+
+// Equal scenery finds the mesh already built, so a scene whose extra wall is not scenery gets the
+// bare floor's mesh.
+TEST_F(NavMeshAgentTest, OnlySolidCollidersOutsideBodiesAndAgentsAreScenery) {
+    NavigationSystem& navigation = *NavigationSystem::Current();
+    SceneManager::LoadScene("Bare");
+    const NavMesh* bare = navigation.mesh();
+    ASSERT_TRUE(bare);
+    struct Case {
+        const char* scene;
+        bool wallIsScenery;
+    };
+    for (const Case& c : {Case{"Carried", false}, Case{"Borne", false}, Case{"Parked", true}, Case{"Walled", true}}) {
+        SceneManager::LoadScene(c.scene);
+        EXPECT_EQ(navigation.mesh() != bare, c.wallIsScenery) << c.scene;
+    }
 }
 
 TEST_F(NavMeshAgentTest, WithNothingWalkableTheAgentWarnsAndStaysPut) {
