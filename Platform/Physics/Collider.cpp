@@ -24,7 +24,9 @@ void Collider::MarkShapeChanged() {
     if (world && slot_ >= 0) world->OnShapeChanged(slot_);
 }
 
+// Colliders ask on every enable, often deep in a hierarchy, and most scenes have no body at all.
 Rigidbody* Collider::attachedRigidbody() const {
+    if (Rigidbody::liveCount() == 0) return nullptr;
     for (Transform* t = &transform(); t; t = t->parent()) {
         auto* body = t->gameObject().GetComponent<Rigidbody>();
         if (body && body->isActiveAndEnabled()) return body;

@@ -6,6 +6,13 @@
 #include "Physics/PhysicsWorld.h"
 
 namespace engine {
+namespace {
+
+int live = 0;
+
+}  // namespace
+
+int Rigidbody::liveCount() { return live; }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
     isKinematic_ = kinematic;
@@ -13,11 +20,13 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 }
 
 void Rigidbody::OnEnable() {
+    ++live;
     WarnWhenDynamic();
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->OnBodiesChanged();
 }
 
 void Rigidbody::OnDisable() {
+    --live;
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->OnBodiesChanged();
 }
 

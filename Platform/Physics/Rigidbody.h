@@ -18,6 +18,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // How many rigidbodies are enabled on active objects, anywhere.
+    static int liveCount();
+
     static void Describe(TypeBuilder<Rigidbody>& t);
 
 private:

@@ -226,6 +226,27 @@ TEST_F(PhysicsTest, PartsOfOneBodyNeverMeetEachOther) {
     EXPECT_TRUE(TriggerLog::Journal().empty());
 }
 
+TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyAboveItOnlyWhileThatBodyIsLive) {
+    GameObject* cart = GameObject::Create("Cart");
+    auto* body = cart->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    GameObject* crate = Box("Crate", Vector3(0.0f), Vector3(1.0f));
+    crate->transform().SetParent(&cart->transform());
+    auto* collider = crate->GetComponent<Collider>();
+    EXPECT_EQ(collider->attachedRigidbody(), body);
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    body->SetEnabled(false);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr) << "another live body elsewhere";
+    Object::DestroyImmediate(other);
+    body->SetEnabled(true);
+    EXPECT_EQ(collider->attachedRigidbody(), body);
+    cart->SetActive(false);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    cart->SetActive(true);
+    EXPECT_EQ(collider->attachedRigidbody(), body);
+}
+
 TEST_F(PhysicsTest, ADynamicBodyIsMovedOnlyByItsTransformAndSaysSo) {
     GameObject* go = GameObject::Create("Crate");
     go->AddComponent<Rigidbody>();
