@@ -111,13 +111,13 @@ void World::CommitBatch() {
     if (--batchDepth_ > 0) return;
     std::vector<GameObject*> batch;
     batch.swap(batch_);
-    const std::unordered_set<const GameObject*> inBatch(batch.begin(), batch.end());
-    // Handles are taken before any callback runs: an Awake may destroy roots still to be woken.
+    // Handles are taken before any callback runs: an Awake may destroy roots still to be woken. A
+    // parent not yet in the world can only be one of the batch, since nothing else stays outside.
     std::vector<Ref<GameObject>> roots;
     for (GameObject* go : batch) {
         const Transform* parent = go->transform().parent();
         if (go->destroying_) continue;
-        if (!parent || !inBatch.count(&parent->gameObject())) roots.push_back(go);
+        if (!parent || parent->gameObject().inWorld_) roots.push_back(go);
     }
     std::vector<Ref<GameObject>> ordered;
     for (auto& root : roots) PreOrder(*root, ordered);
