@@ -11,6 +11,16 @@
 #include "UI/Screen.h"
 
 namespace engine {
+namespace {
+
+// Moves on whenever a canvas is made or deleted, which may change which canvas of a chain is root.
+uint64_t canvasesChanged = 0;
+
+}  // namespace
+
+Canvas::Canvas() { ++canvasesChanged; }
+
+Canvas::~Canvas() { ++canvasesChanged; }
 
 float Canvas::scaleFactor() const {
     if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return scaleFactor_;
@@ -43,18 +53,24 @@ void Canvas::SetScaleFactor(float scale) {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const Transform* t = transform().parent(); t; t = t->parent()) {
-        if (t->gameObject().GetComponent<Canvas>()) return false;
+    const RootStamp now{Transform::hierarchyVersion(), canvasesChanged};
+    if (rootKnown_ && rootStamp_ == now) return root_;
+    root_ = true;
+    for (const Transform* t = transform().parent(); t && root_; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) root_ = false;
     }
-    return true;
+    rootStamp_ = now;
+    rootKnown_ = true;
+    return root_;
 }
 
+// The topmost canvas of the chain is the first one found going up that is root.
 Canvas* Canvas::RootOf(const Transform& transform) {
-    Canvas* root = nullptr;
     for (const Transform* t = &transform; t; t = t->parent()) {
-        if (Canvas* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+        Canvas* canvas = t->gameObject().GetComponent<Canvas>();
+        if (canvas && canvas->isRootCanvas()) return canvas;
     }
-    return root;
+    return nullptr;
 }
 
 Vector2 Canvas::Pivot() const {

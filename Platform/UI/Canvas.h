@@ -29,6 +29,11 @@ public:
     void SetMatchWidthOrHeight(float match);
     void SetScaleFactor(float scale);
 
+    Canvas();
+    ~Canvas() override;
+
+    // Asked of every rectangle's chain as a scene is built: the answer is kept while no transform
+    // gets another parent and no canvas comes or goes.
     bool isRootCanvas() const;
     // The root canvas at or above `transform`, or null.
     static Canvas* RootOf(const Transform& transform);
@@ -58,6 +63,14 @@ private:
     float matchWidthOrHeight_ = 0.0f;
     float scaleFactor_ = 1.0f;
     uint64_t placedVersion_ = 0;
+    struct RootStamp {
+        uint64_t hierarchy = 0;
+        uint64_t canvases = 0;
+        bool operator==(const RootStamp&) const = default;
+    };
+    mutable RootStamp rootStamp_;
+    mutable bool rootKnown_ = false;
+    mutable bool root_ = true;
 };
 
 }  // namespace engine

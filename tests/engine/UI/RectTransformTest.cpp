@@ -119,6 +119,39 @@ TEST_F(RectTransformTest, AnchorsMeasureFromTheParentsRectangleWhereverItsPivotI
     EXPECT_EQ(Rect(badge).screenRect(), (engine::Rect{930, 950, 20, 20}));
 }
 
+TEST_F(RectTransformTest, ACanvasUnderAnotherLaysOutAsAPlainRectangle) {
+    Canvas& canvas = MakeCanvas();
+    GameObject& panel = MakeBox("Panel", canvas.transform(), {0, 0}, {400, 200});
+    GameObject& inner = MakeBox("Inner", panel.transform(), {0, 0}, {100, 50});
+    inner.AddComponent<Canvas>();
+    GameObject& fill = MakeBox("Fill", inner.transform(), {0, 0}, {-10, -10});
+    Rect(fill).SetAnchorMin({0, 0});
+    Rect(fill).SetAnchorMax({1, 1});
+
+    EXPECT_EQ(Rect(inner).rect(), (engine::Rect{-50, -25, 100, 50}));
+    EXPECT_EQ(Rect(fill).rect().size(), Vector2(90, 40));
+    EXPECT_EQ(Rect(fill).screenRect().center(), Rect(inner).screenRect().center());
+    EXPECT_EQ(RectTransform::RectOf(canvas.transform()).size(), Screen::size() / canvas.scaleFactor());
+}
+
+TEST_F(RectTransformTest, ACanvasIsRootUntilACanvasComesAboveIt) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* panel = GameObject::Create("Panel", &holder->transform());
+    auto* canvas = panel->AddComponent<Canvas>();
+    EXPECT_TRUE(canvas->isRootCanvas());
+    auto* above = holder->AddComponent<Canvas>();
+    EXPECT_FALSE(canvas->isRootCanvas()) << "a canvas added above";
+    EXPECT_EQ(Canvas::RootOf(panel->transform()), above);
+    Object::DestroyImmediate(above);
+    EXPECT_TRUE(canvas->isRootCanvas()) << "the canvas above removed";
+    Canvas& other = MakeCanvas("Other");
+    panel->transform().SetParent(&other.transform());
+    EXPECT_FALSE(canvas->isRootCanvas()) << "moved under another canvas";
+    EXPECT_EQ(Canvas::RootOf(panel->transform()), &other);
+    panel->transform().SetParent(nullptr);
+    EXPECT_TRUE(canvas->isRootCanvas());
+}
+
 TEST_F(RectTransformTest, ResizingAParentKeepsTheAnchoredPositionsBelowIt) {
     Canvas& canvas = MakeCanvas();
     GameObject& panel = MakeBox("Panel", canvas.transform(), {0, 0}, {400, 200});
