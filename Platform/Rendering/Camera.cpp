@@ -8,7 +8,14 @@
 namespace engine {
 namespace {
 LiveList<Camera> live;
+std::vector<Camera*> existing;
 }  // namespace
+
+Camera::Camera() { existing.push_back(this); }
+
+Camera::~Camera() { std::erase(existing, this); }
+
+const std::vector<Camera*>& Camera::all() { return existing; }
 
 std::vector<Camera*> Camera::allLive() { return live.Get(); }
 

@@ -32,6 +32,9 @@ public:
     // The render pipeline's post-processing pass for this camera.
     bool renderPostProcessing = false;
 
+    Camera();
+    ~Camera() override;
+
     // The enabled camera on an active object tagged "MainCamera" (the first made); null when none.
     static Camera* main();
 
@@ -42,6 +45,8 @@ public:
     // The cameras enabled on active objects, in creation order.
     static std::vector<Camera*> allLive();
     static void allLive(std::vector<Camera*>& out);
+    // Every camera that exists, enabled or not, on any object, in creation order.
+    static const std::vector<Camera*>& all();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,17 @@
 #include "Core/Types.h"
 
 namespace engine {
+namespace {
+
+std::vector<Volume*> existing;
+
+}  // namespace
+
+Volume::Volume() { existing.push_back(this); }
+
+Volume::~Volume() { std::erase(existing, this); }
+
+const std::vector<Volume*>& Volume::all() { return existing; }
 
 void Volume::Describe(TypeBuilder<Volume>& t) {
     t.Field("isGlobal", &Volume::isGlobal);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Core/Behaviour.h"
 #include "Rendering/VolumeProfile.h"
@@ -17,6 +18,11 @@ public:
     bool isGlobal = true;
     float weight = 1.0f;
     std::shared_ptr<VolumeProfile> profile;
+
+    Volume();
+    ~Volume() override;
+    // Every volume that exists, enabled or not, on any object, in creation order.
+    static const std::vector<Volume*>& all();
 
     static void Describe(TypeBuilder<Volume>& t);
 };

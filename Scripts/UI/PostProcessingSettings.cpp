@@ -1,5 +1,7 @@
 #include "Scripts/UI/PostProcessingSettings.h"
 
+#include <vector>
+
 #include "Core/GameObject.h"
 #include "Core/Statics.h"
 #include "Core/Types.h"
@@ -32,10 +34,16 @@ void PostProcessingSettings::SetIsEnabled(bool value) {
     Apply(value);
 }
 
+// The volumes and cameras on active objects, read from their own lists rather than found by a
+// search of every object; the volumes are listed before any is switched, as switching runs callbacks.
 void PostProcessingSettings::Apply(bool enabled) {
-    for (engine::Volume* volume : engine::GameObject::FindObjectsOfType<engine::Volume>()) volume->SetEnabled(enabled);
-    for (engine::Camera* camera : engine::GameObject::FindObjectsOfType<engine::Camera>()) {
-        camera->renderPostProcessing = enabled;
+    std::vector<engine::Volume*> volumes;
+    for (engine::Volume* volume : engine::Volume::all()) {
+        if (volume->gameObject().activeInHierarchy()) volumes.push_back(volume);
+    }
+    for (engine::Volume* volume : volumes) volume->SetEnabled(enabled);
+    for (engine::Camera* camera : engine::Camera::all()) {
+        if (camera->gameObject().activeInHierarchy()) camera->renderPostProcessing = enabled;
     }
 }
 

@@ -133,5 +133,29 @@ TEST_F(PostProcessingTest, WritingTheSwitchStoresSavesAndAppliesAtOnce) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PostProcessingSettings::SaveboxKey, -1), 0);
 }
 
+TEST_F(PostProcessingTest, TheSwitchReachesEveryVolumeAndCameraOnActiveObjectsEnabledOrNot) {
+    Boot(kStrong, 0);
+    engine::SceneManager::LoadScene("0_SwitchScene");
+    engine::GameObject* idle = engine::GameObject::Create("Idle");
+    auto* idleVolume = idle->AddComponent<engine::Volume>();
+    auto* idleCamera = idle->AddComponent<engine::Camera>();
+    idleVolume->SetEnabled(false);
+    idleCamera->SetEnabled(false);
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+    auto* hiddenVolume = hidden->AddComponent<engine::Volume>();
+    auto* hiddenCamera = hidden->AddComponent<engine::Camera>();
+    hiddenVolume->SetEnabled(false);
+    hidden->SetActive(false);
+    engine::Object::DestroyImmediate(engine::GameObject::Create("Gone")->AddComponent<engine::Volume>());
+
+    PostProcessingSettings::SetIsEnabled(true);
+    ExpectApplied(true);
+    EXPECT_TRUE(idleVolume->enabled());
+    EXPECT_TRUE(idleCamera->renderPostProcessing);
+    EXPECT_FALSE(idleCamera->enabled());
+    EXPECT_FALSE(hiddenVolume->enabled());
+    EXPECT_FALSE(hiddenCamera->renderPostProcessing);
+}
+
 }  // namespace
 }  // namespace game
