@@ -10,7 +10,7 @@ DoorBody::Flags Door1Manager::FlagSet() {
 }
 
 void Door1Manager::Start() {
-    StartDoor(*this, FlagSet(), true, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider1>(true).empty());
+    StartDoor(*this, FlagSet(), true, engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider1>(true) != nullptr);
 }
 
 void Door1Manager::Update() {

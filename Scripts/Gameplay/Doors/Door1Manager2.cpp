@@ -15,7 +15,7 @@ DoorBody::Flags Door1Manager2::FlagSet() {
 }
 
 void Door1Manager2::Start() {
-    StartDoor(*this, FlagSet(), true, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider1>(true).empty());
+    StartDoor(*this, FlagSet(), true, engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider1>(true) != nullptr);
     Bed2::NeedToGoToToilet = false;
     CheckMessageParts(*this);
     if (refusalLine.empty()) engine::Debug::LogWarning("Door '" + gameObject().name + "': refusalLine is empty");

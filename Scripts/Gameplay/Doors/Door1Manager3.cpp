@@ -11,7 +11,7 @@ DoorBody::Flags Door1Manager3::FlagSet() {
 }
 
 void Door1Manager3::Start() {
-    StartDoor(*this, FlagSet(), true, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider1>(true).empty());
+    StartDoor(*this, FlagSet(), true, engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider1>(true) != nullptr);
     Bed2::NeedToGoToToilet = false;
 }
 

@@ -10,7 +10,7 @@ DoorBody::Flags Door2Manager::FlagSet() {
 }
 
 void Door2Manager::Start() {
-    StartDoor(*this, FlagSet(), true, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider2>(true).empty());
+    StartDoor(*this, FlagSet(), true, engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider2>(true) != nullptr);
 }
 
 void Door2Manager::Update() { StepDoor(FlagSet()); }

@@ -11,7 +11,8 @@ DoorBody::Flags Door3Manager::FlagSet() {
 }
 
 void Door3Manager::Start() {
-    StartDoor(*this, FlagSet(), false, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider3>(true).empty());
+    StartDoor(*this, FlagSet(), false,
+              engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider3>(true) != nullptr);
 }
 
 void Door3Manager::Update() { StepDoor(FlagSet()); }

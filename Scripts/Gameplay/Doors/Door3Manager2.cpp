@@ -10,7 +10,8 @@ DoorBody::Flags Door3Manager2::FlagSet() {
 }
 
 void Door3Manager2::Start() {
-    StartDoor(*this, FlagSet(), false, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider3>(true).empty());
+    StartDoor(*this, FlagSet(), false,
+              engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider3>(true) != nullptr);
 }
 
 void Door3Manager2::Update() { StepDoor(FlagSet()); }

@@ -10,7 +10,7 @@ DoorBody::Flags Door4Manager::FlagSet() {
 }
 
 void Door4Manager::Start() {
-    StartDoor(*this, FlagSet(), true, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider4>(true).empty());
+    StartDoor(*this, FlagSet(), true, engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider4>(true) != nullptr);
 }
 
 void Door4Manager::Update() { StepDoor(FlagSet()); }

@@ -11,7 +11,7 @@ DoorBody::Flags Door5Manager::FlagSet() {
 }
 
 void Door5Manager::Start() {
-    StartDoor(*this, FlagSet(), true, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider5>(true).empty());
+    StartDoor(*this, FlagSet(), true, engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider5>(true) != nullptr);
     activatedBedOnce = false;
 }
 

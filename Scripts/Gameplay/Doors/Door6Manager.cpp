@@ -11,7 +11,7 @@ DoorBody::Flags Door6Manager::FlagSet() {
 }
 
 void Door6Manager::Start() {
-    StartDoor(*this, FlagSet(), true, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider6>(true).empty());
+    StartDoor(*this, FlagSet(), true, engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider6>(true) != nullptr);
     pictureFraim::HasKey = false;
 }
 

@@ -11,7 +11,7 @@ DoorBody::Flags Door7Manager::FlagSet() {
 }
 
 void Door7Manager::Start() {
-    StartDoor(*this, FlagSet(), true, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorCollider7>(true).empty());
+    StartDoor(*this, FlagSet(), true, engine::GameObject::FindObjectOfType<CheckIfCloseDoorCollider7>(true) != nullptr);
     PickUpKEy2::hasKey2 = false;
 }
 

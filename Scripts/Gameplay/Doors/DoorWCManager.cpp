@@ -15,7 +15,8 @@ DoorBody::Flags DoorWCManager::FlagSet() {
 }
 
 void DoorWCManager::Start() {
-    StartDoor(*this, FlagSet(), true, !engine::GameObject::FindObjectsOfType<CheckIfCloseDoorColliderWC>(true).empty());
+    StartDoor(*this, FlagSet(), true,
+              engine::GameObject::FindObjectOfType<CheckIfCloseDoorColliderWC>(true) != nullptr);
     if (Brommy) Brommy->SetActive(false);
 }
 
