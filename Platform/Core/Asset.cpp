@@ -1,6 +1,5 @@
 #include "Core/Asset.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
