@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 AnimatorParameterType ReadParameterType(const AssetReader& reader) {
-    const std::string type = reader.Text("type");
+    const std::string& type = reader.Text("type");
     if (type == "bool") return AnimatorParameterType::Bool;
     if (type == "trigger") return AnimatorParameterType::Trigger;
     if (type == "float") return AnimatorParameterType::Float;
@@ -75,7 +75,7 @@ AnimatorState ReadState(const AssetReader& reader) {
 
 AnimatorCondition ReadCondition(const AssetReader& reader, const AnimatorController& controller) {
     reader.AllowOnly({"parameter", "equals", "greater", "less"});
-    const std::string name = reader.Text("parameter");
+    const std::string& name = reader.Text("parameter");
     AnimatorCondition c;
     c.parameter = controller.FindParameter(name);
     if (c.parameter < 0) reader.Member("parameter").Fail("no parameter \"" + name + "\"");
@@ -106,7 +106,7 @@ AnimatorCondition ReadCondition(const AssetReader& reader, const AnimatorControl
 }
 
 int ReadStateName(const AssetReader& reader, const char* key, const AnimatorLayer& layer) {
-    const std::string name = reader.Text(key);
+    const std::string& name = reader.Text(key);
     const int index = layer.FindState(name);
     if (index < 0) reader.Member(key).Fail("no state \"" + name + "\" in layer \"" + layer.name + "\"");
     return index;

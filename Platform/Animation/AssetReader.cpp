@@ -14,8 +14,10 @@ constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
 }  // namespace
 
-AssetReader::AssetReader(const Json& json, std::string file, std::string where)
-    : json_(json), file_(std::move(file)), where_(std::move(where)) {}
+AssetReader::AssetReader(const Json& json, const std::string& file) : json_(json), file_(file) {}
+
+AssetReader::AssetReader(const Json& json, const AssetReader& parent, std::string_view key, std::size_t index)
+    : json_(json), file_(parent.file_), parent_(&parent), key_(key), index_(index) {}
 
 std::string AssetReader::PathFor(const std::string& folder, const std::string& name) {
     const auto path = Assets::PathFor(folder, name, ".json");
@@ -31,11 +33,29 @@ std::optional<Json> AssetReader::ReadFile(const std::string& path) {
     return json;
 }
 
-void AssetReader::Fail(const std::string& problem) const {
-    throw AssetError(file_ + ": " + (where_.empty() ? "" : where_ + ": ") + problem);
+void AssetReader::AppendPlace(std::string& out) const {
+    if (parent_) parent_->AppendPlace(out);
+    if (!key_.empty()) {
+        if (!out.empty()) out += '.';
+        out += key_;
+    }
+    if (index_ != kNoIndex) out += ElementField(index_);
 }
 
-bool AssetReader::Has(std::string_view key) const { return json_.is_object() && json_.contains(key); }
+void AssetReader::Fail(const std::string& problem) const {
+    std::string place;
+    AppendPlace(place);
+    throw AssetError(file_ + ": " + (place.empty() ? "" : place + ": ") + problem);
+}
+
+// A member names its key through the document's own copy of it, which lives as long as the document.
+std::optional<AssetReader> AssetReader::Optional(std::string_view key) const {
+    const auto it = json_.find(key);
+    if (it == json_.cend()) return std::nullopt;
+    return AssetReader(it.value(), *this, it.key(), kNoIndex);
+}
+
+bool AssetReader::Has(std::string_view key) const { return json_.find(key) != json_.cend(); }
 
 void AssetReader::AllowOnly(std::initializer_list<std::string_view> keys) const {
     if (!json_.is_object()) Fail("expected an object");
@@ -44,52 +64,58 @@ void AssetReader::AllowOnly(std::initializer_list<std::string_view> keys) const 
     }
 }
 
-AssetReader AssetReader::Child(const Json& json, const std::string& part) const {
-    return AssetReader(json, file_, where_.empty() || part.front() == '[' ? where_ + part : where_ + "." + part);
-}
-
 AssetReader AssetReader::Member(std::string_view key) const {
-    if (!Has(key)) Fail("missing \"" + std::string(key) + "\"");
-    return Child(json_[std::string(key)], std::string(key));
+    std::optional<AssetReader> member = Optional(key);
+    if (!member) Fail("missing \"" + std::string(key) + "\"");
+    return *member;
 }
 
 std::vector<AssetReader> AssetReader::Elements(std::string_view key, bool required) const {
     std::vector<AssetReader> out;
-    if (!Has(key)) {
+    const std::optional<AssetReader> array = Optional(key);
+    if (!array) {
         if (required) Fail("missing \"" + std::string(key) + "\"");
         return out;
     }
-    const Json& array = json_[std::string(key)];
-    if (!array.is_array()) Child(array, std::string(key)).Fail("expected an array");
-    const AssetReader elements = Child(array, std::string(key));
-    for (size_t i = 0; i < array.size(); ++i) out.push_back(elements.Element(i));
+    const Json& elements = array->json_;
+    if (!elements.is_array()) array->Fail("expected an array");
+    out.reserve(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) out.push_back(AssetReader(elements[i], *this, array->key_, i));
     return out;
 }
 
 AssetReader AssetReader::Element(size_t index) const {
     if (!json_.is_array() || index >= json_.size()) Fail("expected an array of at least " + std::to_string(index + 1));
-    return Child(json_[index], ElementField(index));
+    return AssetReader(json_[index], *this, {}, index);
 }
 
-std::string AssetReader::Text(std::string_view key) const {
-    const AssetReader member = Member(key);
-    if (!member.json_.is_string()) member.Fail("expected a text");
-    return member.json_.get<std::string>();
+const std::string& AssetReader::AsText() const {
+    if (!json_.is_string()) Fail("expected a text");
+    return json_.get_ref<const std::string&>();
 }
+
+bool AssetReader::AsFlag() const {
+    if (!json_.is_boolean()) Fail("expected true or false");
+    return json_.get<bool>();
+}
+
+const std::string& AssetReader::Text(std::string_view key) const { return Member(key).AsText(); }
 
 std::string AssetReader::Text(std::string_view key, const std::string& fallback) const {
-    return Has(key) ? Text(key) : fallback;
+    const std::optional<AssetReader> member = Optional(key);
+    return member ? member->AsText() : fallback;
 }
 
 double AssetReader::Number(std::string_view key) const { return Member(key).AsNumber(); }
 
-double AssetReader::Number(std::string_view key, double fallback) const { return Has(key) ? Number(key) : fallback; }
+double AssetReader::Number(std::string_view key, double fallback) const {
+    const std::optional<AssetReader> member = Optional(key);
+    return member ? member->AsNumber() : fallback;
+}
 
 bool AssetReader::Flag(std::string_view key, bool fallback) const {
-    if (!Has(key)) return fallback;
-    const AssetReader member = Member(key);
-    if (!member.json_.is_boolean()) member.Fail("expected true or false");
-    return member.json_.get<bool>();
+    const std::optional<AssetReader> member = Optional(key);
+    return member ? member->AsFlag() : fallback;
 }
 
 double AssetReader::AsNumber() const {

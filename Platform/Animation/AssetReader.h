@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -11,10 +12,12 @@
 namespace engine {
 
 // Reads one member after another of an animation asset file; every refusal throws AssetError
-// naming the file and the place in it ("layers[0].states[2].length: ...").
+// naming the file and the place in it ("layers[0].states[2].length: ..."). A reader of a member
+// or an element points back to the reader it came from and spells out its place only when it
+// refuses, so the file's name, the JSON it reads and every reader it came from outlive it.
 class AssetReader {
 public:
-    AssetReader(const Json& json, std::string file, std::string where = "");
+    AssetReader(const Json& json, const std::string& file);
 
     // <assets root>/<folder>/<name>.json; throws AssetError for a name that leaves the folder.
     static std::string PathFor(const std::string& folder, const std::string& name);
@@ -35,7 +38,8 @@ public:
     // An element of this array.
     AssetReader Element(size_t index) const;
 
-    std::string Text(std::string_view key) const;
+    // The text as it stands in the JSON.
+    const std::string& Text(std::string_view key) const;
     std::string Text(std::string_view key, const std::string& fallback) const;
     double Number(std::string_view key) const;
     double Number(std::string_view key, double fallback) const;
@@ -44,11 +48,21 @@ public:
     double AsNumber() const;
 
 private:
-    AssetReader Child(const Json& json, const std::string& part) const;
+    static constexpr std::size_t kNoIndex = std::size_t(-1);
+
+    // The reader of `json`, found in `parent` as its member `key`, its element `index`, or as
+    // the element `index` of its member `key`.
+    AssetReader(const Json& json, const AssetReader& parent, std::string_view key, std::size_t index);
+    std::optional<AssetReader> Optional(std::string_view key) const;
+    const std::string& AsText() const;
+    bool AsFlag() const;
+    void AppendPlace(std::string& out) const;
 
     const Json& json_;
-    std::string file_;
-    std::string where_;
+    const std::string& file_;
+    const AssetReader* parent_ = nullptr;
+    std::string_view key_;
+    std::size_t index_ = kNoIndex;
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ Vector3 ReadValue(const AssetReader& value, CurveValueKind kind) {
 CurveBinding ReadBinding(const AssetReader& reader, const std::string& basePath, CurveValueKind& kind) {
     CurveBinding b;
     b.path = JoinPath(basePath, reader.Text("path", ""));
-    const std::string property = reader.Text("property");
+    const std::string& property = reader.Text("property");
     if (reader.Has("component")) {
         b.property = AnimatedProperty::Field;
         b.component = reader.Text("component");

@@ -67,7 +67,7 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(const Json& json, const s
     timeline->duration = reader.Number("duration");
     if (timeline->duration < 0.0) reader.Member("duration").Fail("a duration must not be below 0");
     for (const AssetReader& track : reader.Elements("tracks", false)) {
-        const std::string type = track.Text("type");
+        const std::string& type = track.Text("type");
         if (type == "activation") {
             ReadActivation(track, *timeline);
         } else if (type == "animation") {

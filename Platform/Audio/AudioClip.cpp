@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <utility>
 
 #include "Audio/WavHeader.h"
@@ -18,15 +17,8 @@ constexpr int kCreatedFrequency = 44100;
 std::shared_ptr<AudioClip> LoadClipAsset(const std::string& name) {
     const auto file = Assets::PathFor("Audio", name, ".wav");
     if (!file) throw AssetError("audio clip \"" + name + "\": not a valid asset name");
-    const std::string& path = *file;
-    // The file is looked up by reading it; only a clip that cannot be read asks whether it is there.
-    try {
-        return AudioClip::FromWav(name, path);
-    } catch (const AssetError&) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-        throw;
-    }
+    if (!Assets::IsFile(*file)) return nullptr;
+    return AudioClip::FromWav(name, *file);
 }
 
 const bool registered = [] {
@@ -37,7 +29,7 @@ const bool registered = [] {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, double length, int channels, int frequency, std::int64_t samples)
-    : length_(length), channels_(channels), frequency_(frequency), samples_(samples) {
+    : format_{length, channels, frequency, samples} {
     this->name = std::move(name);
 }
 
@@ -53,11 +45,20 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, float leng
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& name, const std::string& path) {
-    const WavHeader header = WavHeader::Read(path);
-    const double length = double(header.samples) / header.frequency;
-    auto clip = std::make_shared<AudioClip>(name, length, header.channels, header.frequency, header.samples);
+    auto clip = std::make_shared<AudioClip>(name, 0.0, 0, 0, 0);
     clip->path_ = path;
+    clip->formatKnown_ = false;
     return clip;
+}
+
+void AudioClip::ReadFormat() const {
+    formatKnown_ = true;
+    try {
+        const WavHeader header = WavHeader::Read(path_);
+        format_ = {double(header.samples) / header.frequency, header.channels, header.frequency, header.samples};
+    } catch (const AssetError& e) {
+        Debug::LogError(std::string("Audio: ") + e.what());
+    }
 }
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// A sound's format and nominal length. Loads as an asset from Assets/Audio/<name>.wav, reading
-// only the header; a broken header throws AssetError naming the file.
+// A sound's format and nominal length. Loads as an asset from Assets/Audio/<name>.wav: loading
+// only finds the file; its header is read when the format or the length is first asked for. A
+// header that cannot be read is logged once, naming the file, and the clip is then empty.
 class AudioClip : public Asset {
 public:
     AudioClip(std::string name, double length, int channels, int frequency, std::int64_t samples);
@@ -19,20 +20,31 @@ public:
     static std::shared_ptr<AudioClip> Create(const std::string& name, float lengthSeconds);
     static std::shared_ptr<AudioClip> FromWav(const std::string& name, const std::string& path);
 
-    float length() const { return float(length_); }
-    double lengthAsDouble() const { return length_; }
-    int channels() const { return channels_; }
-    int frequency() const { return frequency_; }
+    float length() const { return float(format().length); }
+    double lengthAsDouble() const { return format().length; }
+    int channels() const { return format().channels; }
+    int frequency() const { return format().frequency; }
     // Samples per channel.
-    std::int64_t samples() const { return samples_; }
+    std::int64_t samples() const { return format().samples; }
     // The WAV file it was read from; empty for a clip made in code.
     const std::string& path() const { return path_; }
 
 private:
-    double length_;
-    int channels_;
-    int frequency_;
-    std::int64_t samples_;
+    struct Format {
+        double length = 0.0;
+        int channels = 0;
+        int frequency = 0;
+        std::int64_t samples = 0;
+    };
+
+    const Format& format() const {
+        if (!formatKnown_) ReadFormat();
+        return format_;
+    }
+    void ReadFormat() const;
+
+    mutable Format format_;
+    mutable bool formatKnown_ = true;
     std::string path_;
 };
 

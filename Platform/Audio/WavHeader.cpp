@@ -1,6 +1,5 @@
 #include "Audio/WavHeader.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "Core/Asset.h"
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
 
@@ -40,15 +40,16 @@ std::string ChunkName(const unsigned char* id) {
 }
 
 // An open WAV file. Its first bytes are read at once, since the chunks before the samples almost
-// always lie within them: a clip's header then costs one read, not a seek and a read per chunk.
+// always lie within them: a clip's header then costs one read, not a seek and a read per chunk,
+// and nothing is allocated for it, as it may be read during a frame.
 class WavFile {
 public:
-    explicit WavFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    explicit WavFile(const std::string& path) : fd_(Assets::Open(path)) {
         struct stat info {};
         if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return;
         size_ = std::uint64_t(info.st_size);
-        head_.resize(std::size_t(std::min<std::uint64_t>(size_, kHeadBytes)));
-        readable_ = ReadAt(0, head_.data(), head_.size());
+        headBytes_ = std::size_t(std::min<std::uint64_t>(size_, head_.size()));
+        readable_ = ReadAt(0, head_.data(), headBytes_);
     }
     ~WavFile() {
         if (fd_ >= 0) ::close(fd_);
@@ -60,7 +61,7 @@ public:
     std::uint64_t size() const { return size_; }
 
     bool Fetch(std::uint64_t at, unsigned char* out, std::size_t count) const {
-        if (at + count <= head_.size()) {
+        if (at + count <= headBytes_) {
             std::memcpy(out, head_.data() + at, count);
             return true;
         }
@@ -68,8 +69,6 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kHeadBytes = 4096;
-
     bool ReadAt(std::uint64_t at, unsigned char* out, std::size_t count) const {
         std::size_t got = 0;
         while (got < count) {
@@ -83,7 +82,8 @@ private:
 
     int fd_;
     std::uint64_t size_ = 0;
-    std::vector<unsigned char> head_;
+    std::array<unsigned char, 4096> head_;
+    std::size_t headBytes_ = 0;
     bool readable_ = false;
 };
 

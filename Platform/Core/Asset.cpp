@@ -1,22 +1,22 @@
 #include "Core/Asset.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "Core/AssetFolders.h"
 #include "Core/SerializeContext.h"
 
 namespace engine {
 namespace {
 
 struct AssetState {
-    std::string root = "Assets";
+    AssetFolders folders{"Assets"};
     std::map<std::type_index, Assets::Loader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
 };
@@ -26,24 +26,26 @@ AssetState& State() {
     return state;
 }
 
-}  // namespace
-
-const std::string& Assets::root() { return State().root; }
-void Assets::SetRoot(std::string root) { State().root = std::move(root); }
-
-std::optional<std::string> Assets::PathFor(std::string_view folder, std::string_view name, std::string_view extension) {
-    if (name.empty() || name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
-        return std::nullopt;
+// A name's parts between slashes: none may be "." or "..", the first (a leading slash) and the
+// last (a trailing one) not empty; a doubled slash inside is one separator, as in a path.
+bool StaysInItsFolder(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        const std::string_view part = name.substr(start, end - start);
+        if (part == "." || part == "..") return false;
+        start = end + 1;
     }
-    const std::filesystem::path relative(name);
-    if (relative.is_absolute() || relative.has_root_name()) return std::nullopt;
-    for (const auto& part : relative) {
-        if (part.empty() || part == "." || part == "..") return std::nullopt;
-    }
-    return (std::filesystem::path(root()) / folder / (std::string(name) + std::string(extension))).string();
+    return true;
 }
 
-namespace {
+// Joins as a path does: one separator between the parts, none added after an empty path.
+void AppendPart(std::string& path, std::string_view part) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += part;
+}
 
 // Reads up to out.size() bytes; a file that shrank since its size was taken leaves out shorter.
 bool ReadInto(int fd, std::string& out) {
@@ -59,27 +61,75 @@ bool ReadInto(int fd, std::string& out) {
     return true;
 }
 
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path) : fd_(Assets::Open(path)) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool open() const { return fd_ >= 0; }
+    // The size of a regular file; nothing for anything else.
+    std::optional<std::size_t> RegularSize() const {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+        return std::size_t(info.st_size);
+    }
+    bool ReadAll(std::size_t size, std::string& out) const {
+        out.resize(size);
+        return ReadInto(fd_, out);
+    }
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
+const std::string& Assets::root() { return State().folders.root(); }
+void Assets::SetRoot(std::string root) { State().folders.SetRoot(std::move(root)); }
+
+std::optional<std::string> Assets::PathFor(std::string_view folder, std::string_view name, std::string_view extension) {
+    if (!StaysInItsFolder(name)) return std::nullopt;
+    const std::string& base = root();
+    std::string path;
+    path.reserve(base.size() + folder.size() + name.size() + extension.size() + 2);
+    path += base;
+    AppendPart(path, folder);
+    AppendPart(path, name);
+    path += extension;
+    return path;
+}
+
 bool Assets::ReadWhole(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (regular) out.resize(std::size_t(info.st_size));
-    const bool read = regular && ReadInto(fd, out);
-    ::close(fd);
-    return read;
+    const OpenFile file(path);
+    if (!file.open()) return false;
+    const std::optional<std::size_t> size = file.RegularSize();
+    return size && file.ReadAll(*size, out);
 }
 
 bool Assets::ReadCapped(const std::string& path, std::size_t maxBytes, std::string& out) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    const auto size = std::uintmax_t(info.st_size);
-    if (size > maxBytes) throw AssetError(path + ": file of " + std::to_string(size) + " bytes is too large");
-    if (!ReadWhole(path, out)) throw AssetError(path + ": cannot be read");
+    const OpenFile file(path);
+    // Only a file that is there and cannot be opened is an error; the question is asked only then.
+    if (!file.open()) {
+        if (!IsFile(path)) return false;
+        throw AssetError(path + ": cannot be read");
+    }
+    const std::optional<std::size_t> size = file.RegularSize();
+    if (!size) return false;
+    if (*size > maxBytes) throw AssetError(path + ": file of " + std::to_string(*size) + " bytes is too large");
+    if (!file.ReadAll(*size, out)) throw AssetError(path + ": cannot be read");
     return true;
 }
+
+bool Assets::IsFile(const std::string& path) {
+    struct stat info {};
+    return State().folders.Stat(path, info) && S_ISREG(info.st_mode);
+}
+
+int Assets::Open(const std::string& path) { return State().folders.Open(path); }
 
 void Assets::RegisterLoader(std::type_index type, Loader loader) { State().loaders[type] = std::move(loader); }
 

@@ -28,12 +28,18 @@ public:
     // backslashed name, or one with an empty, "." or ".." part, gives nothing.
     static std::optional<std::string> PathFor(std::string_view folder, std::string_view name,
                                               std::string_view extension);
+    // Closes the folders held open under the old root.
     static void SetRoot(std::string root);
-    // The whole of a regular file, read in one go; false when it cannot be opened or read.
+    // The whole of a regular file, read in one go; false when it cannot be opened or read. A file
+    // beneath the root is opened through its folder, held open for the run.
     static bool ReadWhole(const std::string& path, std::string& out);
     // The whole of an asset file of at most `maxBytes`; false when no regular file is there, an
     // AssetError when it is larger or cannot be read.
     static bool ReadCapped(const std::string& path, std::size_t maxBytes, std::string& out);
+    // Whether a regular file is at `path` (a link to one counts).
+    static bool IsFile(const std::string& path);
+    // The file at `path` opened for reading, for the caller to close; -1 when it cannot be opened.
+    static int Open(const std::string& path);
 
     // Loaders may throw AssetError for a broken file; a missing one gives nullptr.
     static void RegisterLoader(std::type_index type, Loader loader);

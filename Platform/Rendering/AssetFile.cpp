@@ -5,13 +5,6 @@
 
 namespace engine {
 
-bool AssetFile::Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
-    std::string bytes;
-    if (!Assets::ReadCapped(path, maxBytes, bytes)) return false;
-    out.assign(bytes.begin(), bytes.end());
-    return true;
-}
-
 bool AssetFile::ReadJson(const std::string& path, Json& out) {
     std::string text;
     if (!Assets::ReadCapped(path, kMaxJsonBytes, text)) return false;

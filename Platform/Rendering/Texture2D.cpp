@@ -5,7 +5,6 @@
 #include "Core/Asset.h"
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
-#include "Rendering/AssetFile.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -20,9 +19,9 @@ namespace {
 std::shared_ptr<Texture2D> LoadTextureAsset(const std::string& name) {
     const auto path = Assets::PathFor("Textures", name, ".png");
     if (!path) throw AssetError("texture \"" + name + "\": not a valid asset name");
-    std::vector<std::uint8_t> file;
-    if (!AssetFile::Read(*path, Texture2D::kMaxBytes, file)) return nullptr;
-    auto texture = Texture2D::FromPng(file, *path);
+    std::string file;
+    if (!Assets::ReadCapped(*path, Texture2D::kMaxBytes, file)) return nullptr;
+    auto texture = Texture2D::FromPng({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}, *path);
     if (!texture) throw AssetError(*path + ": not a readable PNG picture");
     return texture;
 }

@@ -6,6 +6,7 @@
 
 #include "Audio/AudioClip.h"
 #include "Core/Asset.h"
+#include "Core/Log.h"
 #include "Core/SerializeContext.h"
 #include "EngineTest.h"
 #include "WavWriter.h"
@@ -53,7 +54,8 @@ TEST_F(AudioClipTest, TheHeaderGivesFormatAndLength) {
     }
 }
 
-TEST_F(AudioClipTest, ABrokenHeaderIsRefusedNamingTheFile) {
+// Loading finds the file; the header is read when the clip is first asked about it.
+TEST_F(AudioClipTest, ABrokenHeaderIsLoggedOnceNamingTheFileAndTheClipIsEmpty) {
     const Bytes good = WavWriter::Bytes({.frames = 0});
     auto edited = [&](std::function<void(Bytes&)> edit) {
         Bytes b = good;
@@ -90,14 +92,17 @@ TEST_F(AudioClipTest, ABrokenHeaderIsRefusedNamingTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Put(c.name, c.bytes);
-        try {
-            Assets::Load<AudioClip>(c.name);
-            ADD_FAILURE() << "loaded a broken file";
-        } catch (const AssetError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(PathOf(c.name)), std::string::npos) << message;
-            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
-        }
+        Debug::ClearCapture();
+        auto clip = Assets::Load<AudioClip>(c.name);
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(Debug::Captured().empty());
+        EXPECT_EQ(clip->length(), 0.0f);
+        EXPECT_EQ(clip->channels(), 0);
+        EXPECT_EQ(clip->samples(), 0);
+        const std::vector<LogLine> lines = Debug::Captured();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].type, LogType::Error);
+        EXPECT_NE(lines[0].text.find("Audio: " + PathOf(c.name) + ": " + c.reason), std::string::npos) << lines[0].text;
     }
 }
 
