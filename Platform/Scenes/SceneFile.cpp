@@ -198,7 +198,7 @@ constexpr int kMaxDepth = 64;
 // What is being built right now, across the templates a file places: the templates, outermost
 // first, and how deep objects nest.
 struct BuildStack {
-    std::vector<std::string> templates;
+    std::vector<std::string_view> templates;
     int depth = 0;
 };
 
@@ -272,27 +272,47 @@ void ApplyObjectKeys(const EntryKeys& keys, GameObject& go, FileContext& c) {
     t.SetLocalScale(scale);
 }
 
-void ReadField(const std::string& key, const Json& value, const TypeDescription& type, Component& component,
-               FileContext& c, bool readBefore) {
-    FieldScope scope(c, key);
-    auto found = type.FindField(key);
-    if (!found) c.Fail("unknown field");
-    c.BeginFieldRead(component, *found.member, readBefore);
-    found.member->read(found.owner->cast(component), value, c);
-    c.EndFieldRead();
-}
+// Reads fields into one component, cast to the type that describes a field once rather than for
+// every field: a cast walks the class hierarchy.
+class ComponentReader {
+public:
+    // `readBefore`: the component may hold fields this file has read already (an override).
+    ComponentReader(const TypeDescription& type, Component& component, bool readBefore)
+        : type_(type), component_(component), readBefore_(readBefore) {}
+
+    void Read(const std::string& key, const Json& value, FileContext& c) {
+        FieldScope scope(c, key);
+        auto found = type_.FindField(key);
+        if (!found) c.Fail("unknown field");
+        if (found.owner != owner_) {
+            owner_ = found.owner;
+            self_ = owner_->cast(component_);
+        }
+        c.BeginFieldRead(component_, *found.member, readBefore_);
+        found.member->read(self_, value, c);
+        c.EndFieldRead();
+    }
+
+private:
+    const TypeDescription& type_;
+    Component& component_;
+    const bool readBefore_;
+    const TypeDescription* owner_ = nullptr;
+    void* self_ = nullptr;
+};
 
 // The fields of a component entry, all but its "type", into the component just added.
 void ReadEntryFields(const Json& entry, const TypeDescription& type, Component& component, FileContext& c) {
+    ComponentReader reader(type, component, false);
     for (auto it = entry.begin(); it != entry.end(); ++it) {
-        if (it.key() == "type") continue;
-        ReadField(it.key(), it.value(), type, component, c, false);
+        if (it.key() != "type") reader.Read(it.key(), it.value(), c);
     }
 }
 
 void ReadOverrideFields(const Json& fields, const TypeDescription& type, Component& component, FileContext& c) {
     if (!fields.is_object()) c.Fail("a component entry must be a JSON object");
-    for (auto it = fields.begin(); it != fields.end(); ++it) ReadField(it.key(), it.value(), type, component, c, true);
+    ComponentReader reader(type, component, true);
+    for (auto it = fields.begin(); it != fields.end(); ++it) reader.Read(it.key(), it.value(), c);
 }
 
 void BuildComponents(const Json& list, GameObject& go, FileContext& c) {
