@@ -11,8 +11,6 @@ public:
     [[noreturn]] void Fail(const std::string& problem) override;
     void AddFixup(std::function<void()> fixup) override { fixup(); }
     GameObject* FindByPath(const std::string&) override { return nullptr; }
-    void PushField(const std::string&) override {}
-    void PopField() override {}
     std::string PathOf(const GameObject&) override { return ""; }
 };
 

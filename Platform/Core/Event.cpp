@@ -104,7 +104,7 @@ void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, LoadCo
     if (!j.is_array()) c.Fail("expected an array of listeners");
     out.clear();
     for (size_t i = 0; i < j.size(); ++i) {
-        FieldScope scope(c, ElementField(size_t(i)));
+        FieldScope scope(c, i);
         const Json& entry = j[i];
         if (!entry.is_object() || !entry.contains("target") || !entry["target"].is_string() ||
             !entry.contains("method") || !entry["method"].is_string()) {

@@ -90,10 +90,11 @@ struct FieldTraits<std::string> {
 
 // The text under `key` of an object, "" when it is absent; any other kind of value is refused.
 inline std::string ReadOptionalText(const Json& object, const char* key, LoadContext& c) {
-    if (!object.contains(key)) return "";
+    const auto found = object.find(key);
+    if (found == object.end()) return "";
     FieldScope scope(c, key);
     std::string text;
-    FieldTraits<std::string>::Read(object[key], text, c);
+    FieldTraits<std::string>::Read(*found, text, c);
     return text;
 }
 
@@ -102,7 +103,7 @@ struct FloatArray {
     static void Read(const Json& j, float* out, LoadContext& c) {
         if (!j.is_array() || j.size() != size_t(N)) c.Fail("expected an array of " + std::to_string(N) + " numbers");
         for (int i = 0; i < N; ++i) {
-            FieldScope scope(c, ElementField(size_t(i)));
+            FieldScope scope(c, size_t(i));
             FieldTraits<float>::Read(j[size_t(i)], out[i], c);
         }
     }
@@ -141,7 +142,7 @@ struct FieldTraits<std::vector<E>> {
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            FieldScope scope(c, ElementField(size_t(i)));
+            FieldScope scope(c, size_t(i));
             FieldTraits<E>::Read(j[i], v[i], c);
         }
     }
@@ -164,12 +165,21 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static void Read(const Json& j, Ref<T>& v, LoadContext& c) {
         v = nullptr;
         if (j.is_null()) return;
-        if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
-            c.Fail("expected {\"ref\": \"path\"} or null");
-        const std::string path = j["ref"].get<std::string>();
-        const std::string typeName = ReadOptionalText(j, "type", c);
+        const auto ref = j.is_object() ? j.find("ref") : j.end();
+        if (ref == j.end() || !ref->is_string()) c.Fail("expected {\"ref\": \"path\"} or null");
+        const auto type = j.find("type");
+        if (type != j.end()) {
+            FieldScope scope(c, "type");
+            if (!type->is_string()) c.Fail("expected a text");
+        }
+        // The document outlives its fixups, so they keep pointers into it rather than copies.
+        const std::string* path = &ref->template get_ref<const std::string&>();
+        const std::string* typeName = type != j.end() ? &type->template get_ref<const std::string&>() : nullptr;
         Ref<T>* slot = &v;
-        c.AddFixup([slot, path, typeName, &c] { *slot = Resolve(path, typeName, c); });
+        c.AddFixup([slot, path, typeName, &c] {
+            static const std::string kAny;
+            *slot = Resolve(*path, typeName ? *typeName : kAny, c);
+        });
     }
     static T* Resolve(const std::string& path, const std::string& typeName, LoadContext& c) {
         GameObject* target = c.FindByPath(path);

@@ -200,7 +200,7 @@ void FieldTraits<S, std::enable_if_t<DescribedStruct<S>>>::Read(const Json& j, S
     if (!j.is_object()) c.Fail("expected an object");
     const TypeDescription& d = StructDescription<S>();
     for (auto it = j.begin(); it != j.end(); ++it) {
-        FieldScope scope(c, "." + it.key());
+        FieldScope scope(c, it.key(), FieldPart::Kind::Member);
         auto found = d.FindField(it.key());
         if (!found) c.Fail("unknown field");
         found.member->read(&v, it.value(), c);

@@ -11,63 +11,74 @@
 namespace engine {
 namespace {
 
-std::string Join(const std::vector<std::string>& parts, const char* separator) {
+template <class Parts>
+std::string Join(const Parts& parts, const char* separator) {
     std::string out;
     for (const auto& p : parts) {
-        if (!out.empty() && separator[0] && p[0] != '[' && p[0] != '.') out += separator;
+        if (!out.empty() && separator[0] && (p.empty() || (p[0] != '[' && p[0] != '.'))) out += separator;
         out += p;
     }
     return out;
 }
 
-// Where in a file reading has got to, for messages, and the references still to resolve.
+// Where in a file reading has got to, for messages, and the references still to resolve. Names
+// are views of the document being built, which outlives the build; messages are put together
+// only when a read fails.
 class FileContext final : public LoadContext {
 public:
-    explicit FileContext(std::string file) : file_(std::move(file)) {}
+    explicit FileContext(const std::string& file) : file_(file) {}
 
     std::vector<GameObject*> roots;
 
     [[noreturn]] void Fail(const std::string& problem) override {
-        Location at = Current();
+        std::string object;
+        std::string component;
+        std::string field;
         if (fixedLocation_) {
-            const std::string within = at.field;
-            at = *fixedLocation_;
-            if (!within.empty()) at.field = Join({at.field, within}, ".");
+            object = Join(fixedLocation_->ObjectPath(), "/");
+            component = fixedLocation_->component;
+            field = JoinFieldParts(fixedLocation_->fields);
+            const std::string within = FieldPath();
+            if (!within.empty()) field = Join(std::vector<std::string>{field, within}, ".");
+        } else {
+            object = Join(objects_, "/");
+            component = component_;
+            field = FieldPath();
         }
-        std::string message = file_ + ": object \"" + at.object + "\"";
-        if (!at.component.empty()) message += ", component \"" + at.component + "\"";
-        if (!at.field.empty()) message += ", field \"" + at.field + "\"";
+        std::string message = file_ + ": object \"" + object + "\"";
+        if (!component.empty()) message += ", component \"" + component + "\"";
+        if (!field.empty()) message += ", field \"" + field + "\"";
         throw AssetError(message + ": " + problem);
     }
 
-    void AddFixup(std::function<void()> fixup) override { fixups_.push_back({Current(), owner_, std::move(fixup)}); }
+    void AddFixup(std::function<void()> fixup) override {
+        fixups_.push_back({{objects_, component_, FieldParts()}, owner_, std::move(fixup)});
+    }
 
-    // A field read again (two overrides of it in one file) replaces what it held, so the fixups of
-    // the earlier read, which point into the replaced value, are dropped.
-    void BeginFieldRead(const Component& component, const std::string& field) {
-        owner_ = {&component, field};
-        std::erase_if(fixups_, [&](const Fixup& f) { return f.owner == owner_; });
+    // A field of a component read again (two overrides of it in one file) replaces what it held,
+    // so the fixups of the earlier read, which point into the replaced value, are dropped. A
+    // component just added holds nothing read before.
+    void BeginFieldRead(const Component& component, const FieldDescription& field, bool readBefore) {
+        owner_ = {&component, &field};
+        if (readBefore) std::erase_if(fixups_, [&](const Fixup& f) { return f.owner == owner_; });
     }
     void EndFieldRead() { owner_ = {}; }
 
     GameObject* FindByPath(const std::string& path) override {
         const size_t slash = path.find('/');
-        const std::string first = path.substr(0, slash);
+        const std::string_view first = std::string_view(path).substr(0, slash);
         for (GameObject* root : roots) {
             if (root->name != first) continue;
             if (slash == std::string::npos) return root;
-            Transform* t = root->transform().Find(path.substr(slash + 1));
+            Transform* t = root->transform().Find(std::string_view(path).substr(slash + 1));
             return t ? &t->gameObject() : nullptr;
         }
         return nullptr;
     }
 
-    void PushField(const std::string& part) override { fields_.push_back(part); }
-    void PopField() override { fields_.pop_back(); }
-
-    void PushObject(const std::string& name) { objects_.push_back(name); }
+    void PushObject(std::string_view name) { objects_.push_back(name); }
     void PopObject() { objects_.pop_back(); }
-    void SetComponent(std::string name) { component_ = std::move(name); }
+    void SetComponent(std::string_view name) { component_ = name; }
 
     void RunFixups() {
         for (auto& f : fixups_) {
@@ -80,17 +91,17 @@ public:
 
 private:
     struct Location {
-        std::string object;
-        std::string component;
-        std::string field;
-    };
-    Location Current() const { return {Join(objects_, "/"), component_, Join(fields_, ".")}; }
+        std::vector<std::string_view> objects;
+        std::string_view component;
+        std::vector<FieldPart> fields;
 
-    std::string file_;
-    std::vector<std::string> objects_;
-    std::vector<std::string> fields_;
-    std::string component_;
-    using Owner = std::pair<const Component*, std::string>;
+        const std::vector<std::string_view>& ObjectPath() const { return objects; }
+    };
+
+    const std::string& file_;
+    std::vector<std::string_view> objects_;
+    std::string_view component_;
+    using Owner = std::pair<const Component*, const FieldDescription*>;
     struct Fixup {
         Location location;
         Owner owner;
@@ -120,12 +131,66 @@ private:
     const std::vector<GameObject*>& roots_;
 };
 
-const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",  "position",
-                                   "rotation", "scale", "components", "children"};
-const char* const kPlacementKeys[] = {"template", "name",  "tag",       "layer",      "active",  "position",
-                                      "rotation", "scale", "overrides", "components", "children"};
-const char* const kOverrideKeys[] = {"path",     "name",     "tag",   "layer",     "active",
-                                     "position", "rotation", "scale", "components"};
+// The keys an entry may hold, found in one pass over the entry: its keys are kept in file order
+// and a look-up by name searches them one by one.
+enum Key : unsigned {
+    kName,
+    kTag,
+    kLayer,
+    kActive,
+    kPosition,
+    kRotation,
+    kScale,
+    kComponents,
+    kChildren,
+    kTemplate,
+    kOverrides,
+    kPath,
+    kKeyCount,
+};
+
+constexpr std::string_view kKeyNames[kKeyCount] = {"name",     "tag",      "layer",     "active",
+                                                   "position", "rotation", "scale",     "components",
+                                                   "children", "template", "overrides", "path"};
+
+constexpr unsigned Bits(std::initializer_list<Key> keys) {
+    unsigned bits = 0;
+    for (Key k : keys) bits |= 1u << k;
+    return bits;
+}
+
+constexpr unsigned kObjectKeys =
+    Bits({kName, kTag, kLayer, kActive, kPosition, kRotation, kScale, kComponents, kChildren});
+constexpr unsigned kPlacementKeys = kObjectKeys | Bits({kTemplate, kOverrides});
+constexpr unsigned kOverrideKeys =
+    Bits({kPath, kName, kTag, kLayer, kActive, kPosition, kRotation, kScale, kComponents});
+
+struct EntryKeys {
+    const Json* values[kKeyCount] = {};
+    // The first key, in file order, that the entry may not hold.
+    const std::string* unknown = nullptr;
+
+    const Json* operator[](Key k) const { return values[k]; }
+};
+
+EntryKeys FindKeys(const Json& entry, unsigned allowed) {
+    EntryKeys keys;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& key = it.key();
+        unsigned k = 0;
+        while (k < kKeyCount && kKeyNames[k] != key) ++k;
+        if (k < kKeyCount && (allowed & (1u << k))) {
+            keys.values[k] = &it.value();
+        } else if (!keys.unknown) {
+            keys.unknown = &key;
+        }
+    }
+    return keys;
+}
+
+void CheckKeys(const EntryKeys& keys, LoadContext& c) {
+    if (keys.unknown) c.Fail("unknown key \"" + *keys.unknown + "\"");
+}
 
 // Deeper nesting is refused rather than built: building, waking and destroying walk the tree recursively.
 constexpr int kMaxDepth = 64;
@@ -133,7 +198,7 @@ constexpr int kMaxDepth = 64;
 // What is being built right now, across the templates a file places: the templates, outermost
 // first, and how deep objects nest.
 struct BuildStack {
-    std::vector<std::string> templates;
+    std::vector<std::string_view> templates;
     int depth = 0;
 };
 
@@ -167,79 +232,102 @@ void CheckNotPlacedWithinItself(const std::string& name, FileContext& c) {
     c.Fail("template \"" + name + "\" places itself: " + Join(names, " > ") + " > " + name);
 }
 
-template <size_t N>
-void CheckKeys(const Json& entry, const char* const (&allowed)[N], FileContext& c) {
-    for (auto it = entry.begin(); it != entry.end(); ++it) {
-        bool known = false;
-        for (const char* key : allowed) known = known || it.key() == key;
-        if (!known) c.Fail("unknown key \"" + it.key() + "\"");
-    }
-}
-
-// One look-up: an entry's keys are kept in file order and searched one by one.
 template <class T>
-void ReadKey(const Json& entry, const char* key, T& out, FileContext& c) {
-    const auto found = entry.find(key);
-    if (found == entry.end()) return;
-    FieldScope scope(c, key);
-    FieldTraits<T>::Read(*found, out, c);
+void ReadKey(const EntryKeys& keys, Key key, T& out, FileContext& c) {
+    const Json* value = keys[key];
+    if (!value) return;
+    FieldScope scope(c, kKeyNames[key]);
+    FieldTraits<T>::Read(*value, out, c);
 }
 
-void ApplyObjectKeys(const Json& entry, GameObject& go, FileContext& c) {
-    ReadKey(entry, "name", go.name, c);
-    ReadKey(entry, "tag", go.tag, c);
-    if (entry.contains("layer")) {
-        FieldScope scope(c, "layer");
-        const Json& layer = entry["layer"];
-        if (layer.is_string()) {
-            go.layer = LayerMask::NameToLayer(layer.get<std::string>());
-            if (go.layer < 0) c.Fail("unknown layer \"" + layer.get<std::string>() + "\"");
-        } else if (FieldTraits<int>::FitsIn(layer) && layer.get<int>() >= 0 && layer.get<int>() < 32) {
-            go.layer = layer.get<int>();
-        } else {
-            c.Fail("expected a layer name or a number from 0 to 31");
-        }
+void ReadLayer(const Json& layer, GameObject& go, FileContext& c) {
+    FieldScope scope(c, kKeyNames[kLayer]);
+    if (layer.is_string()) {
+        const std::string& name = layer.get_ref<const std::string&>();
+        go.layer = LayerMask::NameToLayer(name);
+        if (go.layer < 0) c.Fail("unknown layer \"" + name + "\"");
+    } else if (FieldTraits<int>::FitsIn(layer) && layer.get<int>() >= 0 && layer.get<int>() < 32) {
+        go.layer = layer.get<int>();
+    } else {
+        c.Fail("expected a layer name or a number from 0 to 31");
     }
+}
+
+void ApplyObjectKeys(const EntryKeys& keys, GameObject& go, FileContext& c) {
+    ReadKey(keys, kName, go.name, c);
+    ReadKey(keys, kTag, go.tag, c);
+    if (keys[kLayer]) ReadLayer(*keys[kLayer], go, c);
     bool active = go.activeSelf();
-    ReadKey(entry, "active", active, c);
+    ReadKey(keys, kActive, active, c);
     go.SetActive(active);
     Transform& t = go.transform();
     Vector3 position = t.localPosition();
     Quaternion rotation = t.localRotation();
     Vector3 scale = t.localScale();
-    ReadKey(entry, "position", position, c);
-    ReadKey(entry, "rotation", rotation, c);
-    ReadKey(entry, "scale", scale, c);
+    ReadKey(keys, kPosition, position, c);
+    ReadKey(keys, kRotation, rotation, c);
+    ReadKey(keys, kScale, scale, c);
     t.SetLocalPosition(position);
     t.SetLocalRotation(rotation);
     t.SetLocalScale(scale);
 }
 
-void ReadFields(const Json& fields, const TypeDescription& type, Component& component, FileContext& c, bool skipType) {
-    if (!fields.is_object()) c.Fail("a component entry must be a JSON object");
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        if (skipType && it.key() == "type") continue;
-        FieldScope scope(c, it.key());
-        auto found = type.FindField(it.key());
+// Reads fields into one component, cast to the type that describes a field once rather than for
+// every field: a cast walks the class hierarchy.
+class ComponentReader {
+public:
+    // `readBefore`: the component may hold fields this file has read already (an override).
+    ComponentReader(const TypeDescription& type, Component& component, bool readBefore)
+        : type_(type), component_(component), readBefore_(readBefore) {}
+
+    void Read(const std::string& key, const Json& value, FileContext& c) {
+        FieldScope scope(c, key);
+        auto found = type_.FindField(key);
         if (!found) c.Fail("unknown field");
-        c.BeginFieldRead(component, it.key());
-        found.member->read(found.owner->cast(component), it.value(), c);
+        if (found.owner != owner_) {
+            owner_ = found.owner;
+            self_ = owner_->cast(component_);
+        }
+        c.BeginFieldRead(component_, *found.member, readBefore_);
+        found.member->read(self_, value, c);
         c.EndFieldRead();
     }
+
+private:
+    const TypeDescription& type_;
+    Component& component_;
+    const bool readBefore_;
+    const TypeDescription* owner_ = nullptr;
+    void* self_ = nullptr;
+};
+
+// The fields of a component entry, all but its "type", into the component just added.
+void ReadEntryFields(const Json& entry, const TypeDescription& type, Component& component, FileContext& c) {
+    ComponentReader reader(type, component, false);
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (it.key() != "type") reader.Read(it.key(), it.value(), c);
+    }
+}
+
+void ReadOverrideFields(const Json& fields, const TypeDescription& type, Component& component, FileContext& c) {
+    if (!fields.is_object()) c.Fail("a component entry must be a JSON object");
+    ComponentReader reader(type, component, true);
+    for (auto it = fields.begin(); it != fields.end(); ++it) reader.Read(it.key(), it.value(), c);
 }
 
 void BuildComponents(const Json& list, GameObject& go, FileContext& c) {
     if (!list.is_array()) c.Fail("\"components\" must be an array");
     for (const Json& entry : list) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        const auto typeKey = entry.is_object() ? entry.find("type") : entry.end();
+        if (!entry.is_object() || typeKey == entry.end() || !typeKey->is_string()) {
             c.Fail("a component entry needs a \"type\"");
         }
-        const std::string typeName = entry["type"].get<std::string>();
+        const std::string& typeName = typeKey->get_ref<const std::string&>();
         c.SetComponent(typeName);
         const TypeDescription* type = TypeRegistry::Find(typeName);
         if (!type || !type->create) c.Fail("unknown type \"" + typeName + "\"");
         Component* component = go.AddComponent(type->create());
-        ReadFields(entry, *type, *component, c, true);
+        ReadEntryFields(entry, *type, *component, c);
         c.SetComponent("");
     }
 }
@@ -251,52 +339,67 @@ void BuildChildren(const Json& list, GameObject& go, FileContext& c) {
     for (const Json& child : list) BuildEntry(child, &go.transform(), c);
 }
 
+Component* FirstOfType(GameObject& go, const TypeDescription& type) {
+    for (const auto& component : go.components()) {
+        const TypeDescription* actual = TypeRegistry::Of(*component);
+        if (actual && actual->IsA(type)) return component.get();
+    }
+    return nullptr;
+}
+
+void OverrideComponents(const Json& components, GameObject& go, FileContext& c) {
+    if (!components.is_object()) c.Fail("override \"components\" must map type names to fields");
+    for (auto it = components.begin(); it != components.end(); ++it) {
+        c.SetComponent(it.key());
+        const TypeDescription* type = TypeRegistry::Find(it.key());
+        if (!type) c.Fail("unknown type \"" + it.key() + "\"");
+        Component* found = FirstOfType(go, *type);
+        if (!found) c.Fail("the object has no " + it.key() + " to override");
+        ReadOverrideFields(it.value(), *type, *found, c);
+        c.SetComponent("");
+    }
+}
+
+std::string_view OverridePath(const EntryKeys& keys, FileContext& c) {
+    const Json* path = keys[kPath];
+    if (!path) return {};
+    FieldScope scope(c, kKeyNames[kPath]);
+    if (!path->is_string()) c.Fail("expected a text");
+    return path->get_ref<const std::string&>();
+}
+
 void ApplyOverride(const Json& entry, GameObject& instance, FileContext& c) {
     if (!entry.is_object()) c.Fail("an override must be a JSON object");
-    CheckKeys(entry, kOverrideKeys, c);
-    const std::string path = ReadOptionalText(entry, "path", c);
+    const EntryKeys keys = FindKeys(entry, kOverrideKeys);
+    CheckKeys(keys, c);
+    const std::string_view path = OverridePath(keys, c);
     Transform* target = path.empty() ? &instance.transform() : instance.transform().Find(path);
-    if (!target) c.Fail("override of a missing object \"" + path + "\"");
+    if (!target) c.Fail("override of a missing object \"" + std::string(path) + "\"");
     GameObject& go = target->gameObject();
-    c.PushObject(path.empty() ? "" : path);
-    ApplyObjectKeys(entry, go, c);
-    if (entry.contains("components")) {
-        const Json& components = entry["components"];
-        if (!components.is_object()) c.Fail("override \"components\" must map type names to fields");
-        for (auto it = components.begin(); it != components.end(); ++it) {
-            c.SetComponent(it.key());
-            const TypeDescription* type = TypeRegistry::Find(it.key());
-            if (!type) c.Fail("unknown type \"" + it.key() + "\"");
-            Component* found = nullptr;
-            for (const auto& component : go.components()) {
-                const TypeDescription* actual = TypeRegistry::Of(*component);
-                if (!found && actual && actual->IsA(*type)) found = component.get();
-            }
-            if (!found) c.Fail("the object has no " + it.key() + " to override");
-            ReadFields(it.value(), *type, *found, c, false);
-            c.SetComponent("");
-        }
-    }
+    c.PushObject(path);
+    ApplyObjectKeys(keys, go, c);
+    if (keys[kComponents]) OverrideComponents(*keys[kComponents], go, c);
     c.PopObject();
 }
 
-GameObject* BuildPlacement(const Json& entry, Transform* parent, FileContext& c) {
-    if (!entry["template"].is_string()) c.Fail("\"template\" must name a template");
-    const std::string name = entry["template"].get<std::string>();
-    c.PushObject(entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : name);
-    CheckKeys(entry, kPlacementKeys, c);
+GameObject* BuildPlacement(const Json& entry, const Json& templateKey, Transform* parent, FileContext& c) {
+    if (!templateKey.is_string()) c.Fail("\"template\" must name a template");
+    const std::string& name = templateKey.get_ref<const std::string&>();
+    const EntryKeys keys = FindKeys(entry, kPlacementKeys);
+    const Json* placedName = keys[kName];
+    c.PushObject(placedName && placedName->is_string() ? placedName->get_ref<const std::string&>() : name);
+    CheckKeys(keys, c);
     CheckNotPlacedWithinItself(name, c);
     auto original = Assets::Load<Template>(name);
     if (!original) c.Fail("no template \"" + name + "\"");
     GameObject* go = SceneFile::BuildTemplate(*original, parent);
-    ApplyObjectKeys(entry, *go, c);
-    if (entry.contains("overrides")) {
-        const Json& overrides = entry["overrides"];
-        if (!overrides.is_array()) c.Fail("\"overrides\" must be an array");
-        for (const Json& o : overrides) ApplyOverride(o, *go, c);
+    ApplyObjectKeys(keys, *go, c);
+    if (const Json* overrides = keys[kOverrides]) {
+        if (!overrides->is_array()) c.Fail("\"overrides\" must be an array");
+        for (const Json& o : *overrides) ApplyOverride(o, *go, c);
     }
-    if (entry.contains("components")) BuildComponents(entry["components"], *go, c);
-    if (entry.contains("children")) BuildChildren(entry["children"], *go, c);
+    if (keys[kComponents]) BuildComponents(*keys[kComponents], *go, c);
+    if (keys[kChildren]) BuildChildren(*keys[kChildren], *go, c);
     c.PopObject();
     return go;
 }
@@ -304,15 +407,19 @@ GameObject* BuildPlacement(const Json& entry, Transform* parent, FileContext& c)
 GameObject* BuildEntry(const Json& entry, Transform* parent, FileContext& c) {
     if (!entry.is_object()) c.Fail("an object entry must be a JSON object");
     const Nesting nesting(c);
-    if (entry.contains("template")) return BuildPlacement(entry, parent, c);
-    const std::string name =
-        entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "GameObject";
+    if (const auto templateKey = entry.find("template"); templateKey != entry.end()) {
+        return BuildPlacement(entry, *templateKey, parent, c);
+    }
+    const EntryKeys keys = FindKeys(entry, kObjectKeys);
+    const Json* givenName = keys[kName];
+    const std::string_view name =
+        givenName && givenName->is_string() ? std::string_view(givenName->get_ref<const std::string&>()) : "GameObject";
     c.PushObject(name);
-    CheckKeys(entry, kObjectKeys, c);
-    GameObject* go = GameObject::Create(name, parent);
-    ApplyObjectKeys(entry, *go, c);
-    if (entry.contains("components")) BuildComponents(entry["components"], *go, c);
-    if (entry.contains("children")) BuildChildren(entry["children"], *go, c);
+    CheckKeys(keys, c);
+    GameObject* go = GameObject::Create(std::string(name), parent);
+    ApplyObjectKeys(keys, *go, c);
+    if (keys[kComponents]) BuildComponents(*keys[kComponents], *go, c);
+    if (keys[kChildren]) BuildChildren(*keys[kChildren], *go, c);
     c.PopObject();
     return go;
 }

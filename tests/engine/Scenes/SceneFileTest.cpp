@@ -93,7 +93,11 @@ TEST_F(SceneFileTest, ABadFileIsRefusedNamingTheFileTheObjectAndTheField) {
          R"(bad.json: object "A", component "FieldKinds", field "widget": broken reference: no asset "Missing")"},
         {R"({"objects": [{"name": "A", "components": [{"type": "FieldKinds", "clicked": [{"target": "A", "type": "Recorder", "method": "Ping"}]}]}]})",
          R"(bad.json: object "A", component "FieldKinds", field "clicked[0]": broken reference: "A" has no Recorder)"},
+        {R"({"objects": [{"template": "Widget", "overrides": [{"path": "Core", "components": {"Pointer": {"target": {"ref": "Widget/Gone"}}}}]}]})",
+         R"(bad.json: object "Widget/Core", component "Pointer", field "target": broken reference: no object at "Widget/Gone")"},
         {R"({"objects": [{"name": "A", "colour": 1}]})", R"(bad.json: object "A": unknown key "colour")"},
+        {R"({"objects": [{"template": "Widget", "overrides": [{"path": "Core", "children": []}]}]})",
+         R"(bad.json: object "Widget": unknown key "children")"},
         {R"({"objects": [{"template": "Nothing"}]})", R"(bad.json: object "Nothing": no template "Nothing")"},
         {R"({"objects": [)", "bad.json: not valid JSON"},
     };
@@ -160,7 +164,15 @@ TEST_F(SceneFileTest, TextThatIsNotJsonIsRefusedWhateverTheParserSays) {
     }
 }
 
-TEST_F(SceneFileTest, TwoOverridesOfOneEventFieldLeaveTheLaterOne) {
+TEST_F(SceneFileTest, TwoOverridesOfOneFieldLeaveTheLaterOne) {
+    EXPECT_EQ(Refusal(R"({"objects": [{"template": "Widget", "overrides": [
+        {"path": "Core", "components": {"Pointer": {"target": {"ref": "Widget/Gone"}}}},
+        {"path": "Core", "components": {"Pointer": {"target": {"ref": "Widget"}}}}]}]})"),
+              "");
+    GameObject* widget = GameObject::Find("Widget");
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->transform().Find("Core")->gameObject().GetComponent<Pointer>()->target.TryGet(), widget);
+
     EXPECT_EQ(Refusal(R"({"objects": [{"template": "Clicker", "overrides": [
         {"components": {"FieldKinds": {"clicked": [{"target": "Clicker/Face", "type": "Recorder", "method": "Ping"},
                                                    {"target": "Clicker/Face", "type": "Recorder", "method": "Ping"}]}}},
