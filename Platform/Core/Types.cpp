@@ -1,6 +1,6 @@
 #include "Core/Types.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "Core/Component.h"
 #include "Core/GameObject.h"
@@ -8,11 +8,16 @@
 namespace engine {
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Registry {
     std::vector<std::unique_ptr<TypeDescription>> owned;
     std::vector<const TypeDescription*> all;
-    std::map<std::string, const TypeDescription*, std::less<>> byName;
-    std::map<std::type_index, const TypeDescription*> byType;
+    std::unordered_map<std::string, const TypeDescription*, NameHash, std::equal_to<>> byName;
+    std::unordered_map<std::type_index, const TypeDescription*> byType;
 };
 
 Registry& State() {

@@ -141,7 +141,7 @@ bool TypeRegistry::Register(const char* name) {
             return component;
         };
     }
-    d->cast = [](Object& o) -> void* { return dynamic_cast<T*>(&o); };
+    d->cast = [](Object& o) -> void* { return o.As<T>(); };
     if constexpr (Describable<T>) {
         TypeBuilder<T> builder(*d);
         T::Describe(builder);
