@@ -19,6 +19,8 @@ class TypeBuilder;
 // the engine's guard: an exception is logged with the object and callback and the frame goes on.
 class Behaviour : public Component {
 public:
+    Behaviour() { behaviour_ = true; }
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and past Awake.

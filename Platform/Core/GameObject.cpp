@@ -7,7 +7,9 @@ namespace engine {
 
 GameObject::GameObject() {
     name = "GameObject";
+    type_ = described_<GameObject>;
     auto transform = std::make_unique<Transform>();
+    transform->type_ = described_<Transform>;
     transform->owner_ = this;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
@@ -41,6 +43,8 @@ void GameObject::SetActive(bool active) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
+    // A component made from code and handed over is described here, once.
+    if (!raw->type_) raw->type_ = TypeRegistry::Find(typeid(*raw));
     raw->owner_ = this;
     components_.push_back(std::move(component));
     World::Current().OnComponentAdded(*this, *raw);

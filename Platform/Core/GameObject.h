@@ -38,6 +38,7 @@ public:
     T* AddComponent() {
         auto component = std::make_unique<T>();
         T* raw = component.get();
+        raw->type_ = described_<T>;
         Behaviour::Classify<T>(*raw);
         Attach(std::move(component));
         return raw;
@@ -47,16 +48,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->As<T>()) return t;
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        AppendComponents(out);
         return out;
     }
     template <class T>
@@ -85,7 +84,7 @@ public:
         std::vector<T*> out;
         for (GameObject* go : AllObjects()) {
             if (!includeInactive && !go->activeInHierarchy_) continue;
-            for (T* t : go->GetComponents<T>()) out.push_back(t);
+            go->AppendComponents(out);
         }
         return out;
     }
@@ -111,11 +110,17 @@ private:
     static const std::vector<GameObject*>& AllObjects();
 
     Component* Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_) {
+            if (auto* t = c->As<T>()) out.push_back(t);
+        }
+    }
     void OnParentChanged(int previousScene);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        AppendComponents(out);
         for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(out, includeInactive);
     }
 

@@ -1,5 +1,6 @@
 #include "Core/Object.h"
 
+#include "Core/Types.h"
 #include "Core/World.h"
 
 namespace engine {
@@ -7,6 +8,8 @@ namespace engine {
 Object::Object() : id_(ObjectTable::NextId()), slot_(ObjectTable::Add(this, id_)) {}
 
 Object::~Object() { ObjectTable::Remove(slot_); }
+
+bool Object::DescribedAs(const TypeDescription& type) const { return type_->IsA(type); }
 
 void Object::Destroy(Object* object, float delay) {
     if (!object || !World::Exists()) return;

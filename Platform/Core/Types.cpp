@@ -1,6 +1,6 @@
 #include "Core/Types.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "Core/Component.h"
 #include "Core/GameObject.h"
@@ -8,11 +8,16 @@
 namespace engine {
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Registry {
     std::vector<std::unique_ptr<TypeDescription>> owned;
     std::vector<const TypeDescription*> all;
-    std::map<std::string, const TypeDescription*, std::less<>> byName;
-    std::map<std::type_index, const TypeDescription*> byType;
+    std::unordered_map<std::string, const TypeDescription*, NameHash, std::equal_to<>> byName;
+    std::unordered_map<std::type_index, const TypeDescription*> byType;
 };
 
 Registry& State() {
@@ -24,10 +29,17 @@ Registry& State() {
 
 void TypeRegistry::Add(std::unique_ptr<TypeDescription> description) {
     Registry& r = State();
-    r.byName[description->name] = description.get();
-    r.byType[description->type] = description.get();
-    r.all.push_back(description.get());
+    TypeDescription* added = description.get();
+    r.byName[added->name] = added;
+    r.byType[added->type] = added;
+    r.all.push_back(added);
     r.owned.push_back(std::move(description));
+    // A base may register after its derived types; a type registered again replaces the earlier
+    // description as every derived type's base, as it does in the lookup by type.
+    for (const auto& d : r.owned) {
+        if (d->baseType == typeid(void)) continue;
+        if (d.get() == added || d->baseType == added->type) d->base_ = Find(d->baseType);
+    }
 }
 
 const TypeDescription* TypeRegistry::Find(std::string_view name) {
@@ -40,7 +52,9 @@ const TypeDescription* TypeRegistry::Find(std::type_index type) {
     return it == State().byType.end() ? nullptr : it->second;
 }
 
-const TypeDescription* TypeRegistry::Of(const Object& object) { return Find(typeid(object)); }
+const TypeDescription* TypeRegistry::Of(const Object& object) {
+    return object.type_ ? object.type_ : Find(typeid(object));
+}
 
 const std::vector<const TypeDescription*>& TypeRegistry::All() { return State().all; }
 
@@ -53,17 +67,6 @@ bool TypeRegistry::CallMethod(Object& target, std::string_view method, const Val
     if (found.member->parameter != ValueKind::None && found.member->parameter != given) return false;
     found.member->call(found.owner->cast(target), argument);
     return true;
-}
-
-const TypeDescription* TypeDescription::base() const {
-    return baseType == typeid(void) ? nullptr : TypeRegistry::Find(baseType);
-}
-
-bool TypeDescription::IsA(const TypeDescription& other) const {
-    for (const TypeDescription* t = this; t; t = t->base()) {
-        if (t == &other) return true;
-    }
-    return false;
 }
 
 TypeDescription::Found<FieldDescription> TypeDescription::FindField(std::string_view fieldName) const {

@@ -42,8 +42,13 @@ public:
     std::vector<FieldDescription> fields;
     std::vector<MethodDescription> methods;
 
-    const TypeDescription* base() const;
-    bool IsA(const TypeDescription& other) const;
+    const TypeDescription* base() const { return base_; }
+    bool IsA(const TypeDescription& other) const {
+        for (const TypeDescription* t = this; t; t = t->base_) {
+            if (t == &other) return true;
+        }
+        return false;
+    }
 
     template <class Member>
     struct Found {
@@ -53,6 +58,11 @@ public:
     };
     Found<FieldDescription> FindField(std::string_view fieldName) const;
     Found<MethodDescription> FindMethod(std::string_view methodName) const;
+
+private:
+    friend class TypeRegistry;
+    // Linked by the registry as descriptions arrive, in whatever order their files register them.
+    const TypeDescription* base_ = nullptr;
 };
 
 class TypeRegistry {
@@ -117,6 +127,8 @@ concept Describable = requires(TypeBuilder<T>& b) {
 
 template <class T, class Base>
 bool TypeRegistry::Register(const char* name) {
+    // Type tests follow the registered bases, so each must be the nearest registered public base.
+    static_assert(std::is_same_v<T, Base> || std::is_convertible_v<T*, Base*>, "the base must be a public base");
     auto d = std::make_unique<TypeDescription>();
     d->name = name;
     d->type = typeid(T);
@@ -124,15 +136,17 @@ bool TypeRegistry::Register(const char* name) {
     if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         d->create = [] {
             auto component = std::unique_ptr<Component>(new T());
+            component->type_ = Object::described_<T>;
             Behaviour::Classify<T>(*component);
             return component;
         };
     }
-    d->cast = [](Object& o) -> void* { return dynamic_cast<T*>(&o); };
+    d->cast = [](Object& o) -> void* { return o.As<T>(); };
     if constexpr (Describable<T>) {
         TypeBuilder<T> builder(*d);
         T::Describe(builder);
     }
+    Object::described_<T> = d.get();
     Add(std::move(d));
     return true;
 }

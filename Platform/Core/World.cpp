@@ -39,7 +39,7 @@ void PreOrder(GameObject& root, std::vector<Ref<GameObject>>& out) {
 
 void AppendBehaviours(const GameObject& go, std::vector<Ref<Behaviour>>& out) {
     for (const auto& c : go.components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+        if (auto* b = c->As<Behaviour>()) out.push_back(b);
     }
 }
 
@@ -76,7 +76,7 @@ void World::Admit(GameObject& object) {
     object.inWorld_ = true;
     objects_.push_back(&object);
     for (const auto& c : object.components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Enlist(*b);
+        if (auto* b = c->As<Behaviour>()) Enlist(*b);
     }
 }
 
@@ -137,7 +137,7 @@ void World::DiscardBatch() {
 }
 
 void World::OnComponentAdded(GameObject& object, Component& component) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = component.As<Behaviour>();
     if (!b || !object.inWorld_) return;
     Enlist(*b);
     Refresh(*b);
@@ -257,11 +257,11 @@ void World::Destroy(Object& object, float delay) {
 bool World::IsBeingDestroyed(const GameObject& object) const { return object.destroying_; }
 
 void World::DestroyImmediate(Object& object) {
-    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    if (auto* go = object.As<GameObject>()) {
         DestroyObjectTree(*go);
         return;
     }
-    if (auto* c = dynamic_cast<Component*>(&object)) DestroyComponent(*c);
+    if (auto* c = object.As<Component>()) DestroyComponent(*c);
 }
 
 void World::FlushDestroyed() {
@@ -323,17 +323,17 @@ void World::DestroyObjectTree(GameObject& root) {
 
 void World::Forget(GameObject& go) {
     for (const auto& c : go.components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Delist(*b);
+        if (auto* b = c->As<Behaviour>()) Delist(*b);
     }
 }
 
 void World::DestroyComponent(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) {
+    if (component.As<Transform>()) {
         Debug::LogError("Destroying the transform component is not permitted. Destroy the game object instead.");
         return;
     }
     GameObject& go = component.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = component.As<Behaviour>()) {
         Ref<Behaviour> ref(b);
         scheduler_.StopAll(*b);
         SetLive(*b, false);
