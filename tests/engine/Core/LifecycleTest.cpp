@@ -78,7 +78,8 @@ TEST_F(LifecycleTest, AnObjectShownWhileAnotherIsBeingShownWakesWholeAndTheFirst
     Journal expected{"A.Awake", "A.OnEnable"};
     // Enough objects that the inner activation's lists outgrow what the outer one had.
     for (int i = 0; i < 40; ++i) {
-        const std::string name = "Q" + std::to_string(i);
+        std::string name = "Q";
+        name += std::to_string(i);
         Make(name, &second->transform());
         expected.push_back(name + ".Awake");
         expected.push_back(name + ".OnEnable");
