@@ -137,6 +137,34 @@ void BM_SceneFilesParse(benchmark::State& state, const std::string& scene) {
     state.counters["opens"] = opens;
 }
 
+// The same files parsed once each where a first load parses them: after a boot and the first
+// scene, in the heap those leave, the documents kept as the asset cache keeps them. Set beside
+// BM_SceneFilesParse (the same parse repeated in a warm heap), it shows what a first load's parse
+// costs before anything is built.
+void BM_SceneFilesParseOnce(benchmark::State& state, const std::string& scene) {
+    std::vector<std::string> texts;
+    int opens = 0;
+    for (const auto& file : FilesFirstLoadOpens(scene, opens)) {
+        if (file.extension() == ".json") texts.push_back(Read(file));
+    }
+    std::vector<Json> documents;
+    documents.reserve(texts.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        documents.clear();
+        Boot();
+        Engine::LoadFirstScene();
+        Engine::StepFrames(2);
+        state.ResumeTiming();
+        for (const std::string& text : texts) documents.push_back(Json::parse(text, nullptr, true, true));
+        state.PauseTiming();
+        Engine::Shutdown();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(DataFolder());
+    state.counters["files"] = double(texts.size());
+}
+
 // A scene loaded again, single mode, the old scene's objects destroyed first; its file, assets
 // and templates already read stay shared, as they do in a run.
 void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
@@ -182,6 +210,9 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_SceneFilesParse/" + scene).c_str(), BM_SceneFilesParse, scene)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SceneFilesParseOnce/" + scene).c_str(), BM_SceneFilesParseOnce, scene)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(30);
         benchmark::RegisterBenchmark(("BM_SceneLoad/" + scene).c_str(), BM_SceneLoad, scene)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_SceneFirstLoad/" + scene).c_str(), BM_SceneFirstLoad, scene)
