@@ -189,7 +189,8 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
         } else if constexpr (std::is_same_v<T, Transform>) {
             return &target->transform();
         } else {
-            auto* found = dynamic_cast<T*>(FindComponentForReference(*target, typeid(T), typeName, c));
+            Component* component = FindComponentForReference(*target, typeid(T), typeName, c);
+            T* found = component ? component->template As<T>() : nullptr;
             if (!found) c.Fail("broken reference: \"" + path + "\" has no component of the wanted type");
             return found;
         }

@@ -27,7 +27,7 @@ bool PartOfAgent(const Collider& collider) {
 
 bool IsScenery(const Collider& collider, int sceneHandle) {
     if (collider.isTrigger() || collider.gameObject().sceneHandle() != sceneHandle) return false;
-    if (dynamic_cast<const CharacterController*>(&collider) || collider.attachedRigidbody()) return false;
+    if (collider.As<CharacterController>() || collider.attachedRigidbody()) return false;
     return !PartOfAgent(collider);
 }
 

@@ -61,7 +61,7 @@ void PhysicsWorld::Register(Collider& collider) {
     entry.used = true;
     entry.collider = &collider;
     entry.transform = &collider.transform();
-    entry.characterMover = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    entry.characterMover = collider.As<CharacterController>() != nullptr;
     collider.slot_ = slot;
     ++version_;
     const Watch watch{&collider.transform(), slot};
