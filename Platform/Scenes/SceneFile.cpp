@@ -35,7 +35,7 @@ public:
         std::string component;
         std::string field;
         if (fixedLocation_) {
-            object = Join(fixedLocation_->ObjectPath(), "/");
+            object = Join(fixedLocation_->objects, "/");
             component = fixedLocation_->component;
             field = JoinFieldParts(fixedLocation_->fields);
             const std::string within = FieldPath();
@@ -94,8 +94,6 @@ private:
         std::vector<std::string_view> objects;
         std::string_view component;
         std::vector<FieldPart> fields;
-
-        const std::vector<std::string_view>& ObjectPath() const { return objects; }
     };
 
     const std::string& file_;

@@ -42,6 +42,13 @@ void Boot() {
     Debug::SetStandardErrorSink(false);
 }
 
+// Where every load here starts: a fresh boot with the first scene run for two frames.
+void BootIntoFirstScene() {
+    Boot();
+    Engine::LoadFirstScene();
+    Engine::StepFrames(2);
+}
+
 void CollectTemplates(const Json& node, std::set<std::string>& names) {
     if (node.is_object()) {
         if (auto t = node.find("template"); t != node.end() && t->is_string()) names.insert(t->get<std::string>());
@@ -81,13 +88,11 @@ void BM_SceneParse(benchmark::State& state, const std::string& scene) {
     state.counters["files"] = double(texts.size());
 }
 
-// The asset files that the first load of `scene` opens, after the first scene has run two frames as
-// in BM_SceneFirstLoad, found by watching the asset folders while it runs; each file once, in the
+// The asset files that the first load of `scene` opens, after BootIntoFirstScene as in
+// BM_SceneFirstLoad, found by watching the asset folders while it runs; each file once, in the
 // order first opened; `opens` counts every opening, so a file read twice shows.
 std::vector<std::filesystem::path> FilesFirstLoadOpens(const std::string& scene, int& opens) {
-    Boot();
-    Engine::LoadFirstScene();
-    Engine::StepFrames(2);
+    BootIntoFirstScene();
     const int watcher = inotify_init1(IN_NONBLOCK);
     std::map<int, std::filesystem::path> folders;
     const std::filesystem::path assets = HOTEL_ASSETS_DIR;
@@ -115,26 +120,37 @@ std::vector<std::filesystem::path> FilesFirstLoadOpens(const std::string& scene,
     return files;
 }
 
+// The texts of the JSON files that a first load of `scene` opens; the sound files, of which only
+// the header is read, are counted.
+struct FirstLoadFiles {
+    std::vector<std::string> texts;
+    double sounds = 0;
+    int opens = 0;
+};
+
+FirstLoadFiles FirstLoadFilesOf(const std::string& scene) {
+    FirstLoadFiles files;
+    for (const auto& file : FilesFirstLoadOpens(scene, files.opens)) {
+        if (file.extension() == ".json") {
+            files.texts.push_back(Read(file));
+        } else {
+            ++files.sounds;
+        }
+    }
+    return files;
+}
+
 // The floor of a first load: parsing, with the same parser, every JSON file that the load opens,
 // from memory, nothing built. The sound files it opens have only their header read, a few dozen
 // bytes, so they count for nothing here; the counters say how many of each there are.
 void BM_SceneFilesParse(benchmark::State& state, const std::string& scene) {
-    std::vector<std::string> texts;
-    double sounds = 0;
-    int opens = 0;
-    for (const auto& file : FilesFirstLoadOpens(scene, opens)) {
-        if (file.extension() == ".json") {
-            texts.push_back(Read(file));
-        } else {
-            ++sounds;
-        }
-    }
+    const FirstLoadFiles files = FirstLoadFilesOf(scene);
     for (auto _ : state) {
-        for (const std::string& text : texts) benchmark::DoNotOptimize(Json::parse(text, nullptr, true, true));
+        for (const std::string& text : files.texts) benchmark::DoNotOptimize(Json::parse(text, nullptr, true, true));
     }
-    state.counters["files"] = double(texts.size());
-    state.counters["sounds"] = sounds;
-    state.counters["opens"] = opens;
+    state.counters["files"] = double(files.texts.size());
+    state.counters["sounds"] = files.sounds;
+    state.counters["opens"] = files.opens;
 }
 
 // The same files parsed once each where a first load parses them: after a boot and the first
@@ -142,19 +158,13 @@ void BM_SceneFilesParse(benchmark::State& state, const std::string& scene) {
 // BM_SceneFilesParse (the same parse repeated in a warm heap), it shows what a first load's parse
 // costs before anything is built.
 void BM_SceneFilesParseOnce(benchmark::State& state, const std::string& scene) {
-    std::vector<std::string> texts;
-    int opens = 0;
-    for (const auto& file : FilesFirstLoadOpens(scene, opens)) {
-        if (file.extension() == ".json") texts.push_back(Read(file));
-    }
+    const std::vector<std::string> texts = FirstLoadFilesOf(scene).texts;
     std::vector<Json> documents;
     documents.reserve(texts.size());
     for (auto _ : state) {
         state.PauseTiming();
         documents.clear();
-        Boot();
-        Engine::LoadFirstScene();
-        Engine::StepFrames(2);
+        BootIntoFirstScene();
         state.ResumeTiming();
         for (const std::string& text : texts) documents.push_back(Json::parse(text, nullptr, true, true));
         state.PauseTiming();
@@ -168,9 +178,7 @@ void BM_SceneFilesParseOnce(benchmark::State& state, const std::string& scene) {
 // A scene loaded again, single mode, the old scene's objects destroyed first; its file, assets
 // and templates already read stay shared, as they do in a run.
 void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
-    Boot();
-    Engine::LoadFirstScene();
-    Engine::StepFrames(2);
+    BootIntoFirstScene();
     SceneManager::LoadScene(scene);
     for (auto _ : state) {
         SceneManager::LoadScene(scene);
@@ -187,9 +195,7 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
 void BM_SceneFirstLoad(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) {
         state.PauseTiming();
-        Boot();
-        Engine::LoadFirstScene();
-        Engine::StepFrames(2);
+        BootIntoFirstScene();
         state.ResumeTiming();
         SceneManager::LoadScene(scene);
         state.PauseTiming();
