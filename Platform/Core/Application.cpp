@@ -13,12 +13,14 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <typeinfo>
 
 #include "Core/Asset.h"
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Guard.h"
 #include "Core/Log.h"
+#include "Core/System.h"
 #include "Core/World.h"
 
 extern char** environ;
@@ -175,6 +177,10 @@ void Application::NotifyPause(bool paused) {
     for (const Ref<Behaviour>& target : targets) {
         if (!target || !target->isActiveAndEnabled()) continue;
         Guard::Run(target->gameObject().name, "OnApplicationPause", [&] { target->OnApplicationPause(paused); });
+    }
+    for (const auto& live : Systems::all()) {
+        System& system = *live;
+        Guard::Run(typeid(system).name(), "OnApplicationPause", [&] { system.OnApplicationPause(paused); });
     }
 }
 

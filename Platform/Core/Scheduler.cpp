@@ -135,8 +135,12 @@ void Scheduler::RunWaits() {
     until_.TakeBefore(frame, untilDue_);
     scaled_.TakeDue(Time::timeAsDouble() + kTimeEpsilon, frame, scaledDue_);
     real_.TakeDue(Time::realtimeAsDouble() + kTimeEpsilon, frame, realDue_);
-    for (RoutineState* s : InStartOrder({&nextFrameDue_, &untilDue_, &scaledDue_, &realDue_}, merged_, mergeSpare_))
-        Wake(*s);
+    if (untilDue_.empty() && scaledDue_.empty() && realDue_.empty()) {
+        ResumeAfterNextFrame(frame);
+    } else {
+        for (RoutineState* s : InStartOrder({&nextFrameDue_, &untilDue_, &scaledDue_, &realDue_}, merged_, mergeSpare_))
+            Wake(*s);
+    }
     nextFrameDue_.clear();
     untilDue_.clear();
     scaledDue_.clear();
@@ -144,6 +148,28 @@ void Scheduler::RunWaits() {
     merged_.clear();
     RunDelayedCalls();
     Sweep();
+}
+
+// Most passes wake only routines that waited a frame, already in start order: each goes on
+// without a merge or a look at what it waited on, and one that waits a frame again goes straight
+// back to that list.
+void Scheduler::ResumeAfterNextFrame(uint64_t frame) {
+    for (RoutineState* s : nextFrameDue_) {
+        if (s->done || s->stopped) continue;
+        s->wait = WaitKind::None;
+        try {
+            s->current.resume();
+        } catch (...) {
+            Guard::Report(s->details->ownerName, "a routine", std::current_exception());
+        }
+        if (s->wait == WaitKind::NextFrame) {
+            nextFrame_.Push(*s, frame);
+        } else if (s->done) {
+            finishedSome_ = true;
+        } else {
+            File(*s);
+        }
+    }
 }
 
 // The routines of a destroyed or deactivated owner were stopped by the world as it happened.

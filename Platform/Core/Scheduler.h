@@ -57,6 +57,7 @@ private:
     void Wake(RoutineState& state);
     bool ConditionHolds(RoutineState& state);
     void Resume(RoutineState& state);
+    void ResumeAfterNextFrame(uint64_t frame);
     void File(RoutineState& state);
     void RunDelayedCalls();
     void Sweep();

@@ -22,6 +22,9 @@ public:
     // After routines and delayed calls: tweens, animation, audio, navigation, service results.
     virtual void OnAfterRoutines() {}
     virtual void OnRender() {}
+    // Not a frame phase: the platform going to the background (true) or coming back (false),
+    // after the behaviours heard of it.
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
 
     // The hooks a type overrides; the engine calls a system only in those.
     enum Hook : uint8_t { kOnInput, kOnFixedStep, kOnAfterRoutines, kOnRender, kHooks };

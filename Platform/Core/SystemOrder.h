@@ -17,6 +17,7 @@ enum class SystemOrder {
     Ads,
     Rendering,  // rendering
     GUI,
+    Prefs,  // no frame phase: saves flushed on pause and at shutdown
 };
 
 // Seconds of scaled time per physics step.

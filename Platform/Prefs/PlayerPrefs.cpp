@@ -16,7 +16,7 @@
 #include "Core/Json.h"
 #include "Core/Log.h"
 #include "Core/Statics.h"
-#include "Prefs/AtomicFile.h"
+#include "Prefs/SaveWriter.h"
 
 namespace engine {
 namespace {
@@ -44,6 +44,11 @@ constexpr int kMaxAsideNames = 1000;
 Store& State() {
     static Store store;
     return store;
+}
+
+SaveWriter& Writer() {
+    static SaveWriter writer("PlayerPrefs");
+    return writer;
 }
 
 const std::string& StorePath() {
@@ -313,20 +318,21 @@ bool PlayerPrefs::Save() {
         Debug::LogError("PlayerPrefs: not saved: " + s.saveRefusal);
         return false;
     }
-    const std::string text = Serialize(s.entries);
+    std::string text = Serialize(s.entries);
     // A larger file would be refused by the next run's read.
     if (text.size() > kMaxFileBytes) {
         Debug::LogError("PlayerPrefs: not saved: the store would take " + std::to_string(text.size()) +
                         " bytes, more than the " + std::to_string(kMaxFileBytes) + " a store may hold");
         return false;
     }
-    const std::string error = AtomicFile::Write(StorePath(), text);
-    if (error.empty()) return true;
-    Debug::LogError("PlayerPrefs: save failed: " + error);
-    return false;
+    Writer().Write(StorePath(), std::move(text));
+    return true;
 }
 
+bool PlayerPrefs::Flush() { return Writer().Flush(); }
+
 void PlayerPrefs::Load() {
+    Flush();
     Store& s = State();
     s = Store{};
     StorePath();

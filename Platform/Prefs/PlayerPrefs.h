@@ -7,7 +7,7 @@ namespace engine {
 // The preference store: int, float and string values by key, kept in one JSON file in the data
 // folder, each value with its type, in the order the keys were first set. The file is read at
 // every boot and written only by Save. A get of a key that holds another type gives the default.
-// Main thread only.
+// Main thread only; the file is written by the store's worker thread.
 class PlayerPrefs {
 public:
     static void SetInt(const std::string& key, int value);
@@ -22,9 +22,14 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    // Replaces the file atomically. On failure the error is logged, the previous file stays as it
-    // was, and the values stay in memory for a later save.
+    // Takes the values as they are now and hands them to the worker, which replaces the file
+    // atomically, save after save in order; a save still waiting when the next comes is dropped
+    // for it. A write that fails is logged, the previous file stays as it was, and the values stay
+    // in memory for a later save. False, with a log line, when the store may not be saved at all.
     static bool Save();
+    // Waits until every save is on disk; true when the file holds the last one. The engine
+    // flushes when the application pauses and at its shutdown, and so does every boot before its read.
+    static bool Flush();
 
     // Reads the file again, dropping what was not saved. A file that cannot be read is renamed
     // aside (prefs.json.unreadable-<n>) and the store starts empty.

@@ -1,8 +1,20 @@
 #include "UI/Text.h"
 
+#include "Core/LiveList.h"
 #include "Core/Types.h"
 
 namespace engine {
+namespace {
+LiveList<Text> live;
+}  // namespace
+
+void Text::OnEnable() { live.Add(*this); }
+
+void Text::OnDisable() { live.Remove(*this); }
+
+void Text::GetEnabled(std::vector<Text*>& out) { live.Get(out); }
+
+uint64_t Text::enabledRevision() { return live.revision(); }
 
 void Text::Describe(TypeBuilder<Text>& t) {
     t.Field("text", &Text::text);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "UI/Graphic.h"
 #include "UI/TextAnchor.h"
@@ -13,6 +15,14 @@ public:
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The labels enabled on active objects, in creation order, into a buffer the caller keeps.
+    static void GetEnabled(std::vector<Text*>& out);
+    // Changes whenever a label is enabled or disabled: a watcher of labels looks again only then.
+    static uint64_t enabledRevision();
 
     static void Describe(TypeBuilder<Text>& t);
 };

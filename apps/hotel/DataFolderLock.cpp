@@ -7,10 +7,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "Prefs/PlayerPrefs.h"
+
 namespace hotel {
 
+// The last saves land before another run may take the folder.
 DataFolderLock::~DataFolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    engine::PlayerPrefs::Flush();
+    ::close(fd_);
 }
 
 std::string DataFolderLock::Acquire(const std::string& folder) {

@@ -1,12 +1,11 @@
 #include "hotel/Narrator.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
 #include "Scenes/SceneManager.h"
 #include "UI/Button.h"
-#include "UI/Text.h"
 
 namespace hotel {
 namespace {
@@ -35,21 +34,39 @@ void Narrator::Observe() {
         scene_ = scene;
         std::fprintf(out_, "== %s\n", scene.c_str());
     }
-    std::unordered_set<uint64_t> shown;
-    for (engine::Text* text : engine::GameObject::FindObjectsOfType<engine::Text>()) {
-        engine::GameObject& object = text->gameObject();
-        if (!text->enabled() || !object.activeInHierarchy() || text->text.empty() || !IsSpoken(object.transform())) {
+    if (!watching_ || watchedRevision_ != engine::Text::enabledRevision() ||
+        watchedHierarchy_ != engine::Transform::hierarchyVersion())
+        Rewatch();
+    for (Watched& w : watched_) {
+        const engine::Text* text = w.label.TryGet();
+        if (!text || text->text.empty()) {
+            w.told.clear();
             continue;
         }
-        const uint64_t id = object.GetInstanceID();
-        shown.insert(id);
-        std::string& told = told_[id];
-        if (told == text->text) continue;
-        told = text->text;
-        std::fprintf(out_, "%s%s\n", Speaker(object.name).c_str(), told.c_str());
+        if (w.told == text->text) continue;
+        w.told = text->text;
+        std::fprintf(out_, "%s%s\n", w.speaker.c_str(), w.told.c_str());
     }
-    std::erase_if(told_, [&](const auto& entry) { return !shown.contains(entry.first); });
     std::fflush(out_);
+}
+
+// A label that stays shown keeps what it told; one that went out of sight forgets it, so it tells
+// its line again when it comes back.
+void Narrator::Rewatch() {
+    engine::Text::GetEnabled(enabled_);
+    rewatched_.clear();
+    for (engine::Text* text : enabled_) {
+        engine::GameObject& object = text->gameObject();
+        if (!IsSpoken(object.transform())) continue;
+        Watched w{text, object.GetInstanceID(), Speaker(object.name), {}};
+        auto same = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& old) { return old.id == w.id; });
+        if (same != watched_.end()) w.told = std::move(same->told);
+        rewatched_.push_back(std::move(w));
+    }
+    watched_.swap(rewatched_);
+    watching_ = true;
+    watchedRevision_ = engine::Text::enabledRevision();
+    watchedHierarchy_ = engine::Transform::hierarchyVersion();
 }
 
 }  // namespace hotel

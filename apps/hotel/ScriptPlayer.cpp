@@ -246,7 +246,9 @@ ScriptPlayer::Outcome ScriptPlayer::SetPref(const ScriptCommand& c) {
     if (a[1] == "int") engine::PlayerPrefs::SetInt(a[0], int(Number(a[2])));
     if (a[1] == "float") engine::PlayerPrefs::SetFloat(a[0], float(Number(a[2])));
     if (a[1] == "string") engine::PlayerPrefs::SetString(a[0], a[2]);
-    if (!engine::PlayerPrefs::Save()) return Fail(c, "the preference store could not be saved");
+    // The command's outcome is the file's, so it waits for the write.
+    if (!engine::PlayerPrefs::Save() || !engine::PlayerPrefs::Flush())
+        return Fail(c, "the preference store could not be saved");
     return Outcome::Done;
 }
 

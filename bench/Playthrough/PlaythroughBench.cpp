@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Core/Log.h"
+#include "Support/ClosedNetwork.h"
 #include "Support/ConfigServer.h"
 #include "Time/Time.h"
 #include "hotel/Runner.h"
@@ -24,9 +25,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-// A closed port on this machine, as the end-to-end runs use when no configuration server runs.
-constexpr const char* kClosedConfigUrl = "http://127.0.0.1:1/TovoZudiz1Android/config.php";
 
 struct Run {
     fs::path folder;
@@ -86,7 +84,7 @@ int Wait(pid_t pid) {
 // in `error`, when the server did not come up.
 std::string StartServer(bench::ConfigServer& server, const Run& run, const fs::path& data, std::string& error) {
     const fs::path argsFile = run.folder / "server.args";
-    if (run.folder.empty() || !fs::exists(argsFile)) return kClosedConfigUrl;
+    if (run.folder.empty() || !fs::exists(argsFile)) return bench::kClosedConfigUrl;
     std::vector<std::string> options;
     std::ifstream in(argsFile);
     for (std::string line; std::getline(in, line);) {

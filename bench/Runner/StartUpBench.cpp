@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/ClosedNetwork.h"
+
 extern char** environ;
 
 namespace {
@@ -30,7 +32,8 @@ int Spawn(std::vector<std::string> args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The game's program from its start to its first main-menu frame, headless, without a download.
+// The game's program from its start to its first main-menu frame, headless, its remote
+// configuration asked of a closed local port.
 void BM_StartUpToMainMenu(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / "hotel-bench-startup";
     fs::create_directories(folder);
@@ -41,7 +44,7 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
         fs::remove_all(folder / "data");
         state.ResumeTiming();
         if (Spawn({HOTEL_BINARY, "--headless", "--assets", HOTEL_ASSETS_DIR, "--data-dir", (folder / "data").string(),
-                   "--script", script.string()}) != 0)
+                   "--config-url", bench::kClosedConfigUrl, "--script", script.string()}) != 0)
             state.SkipWithError("the run did not reach the main menu");
     }
 }

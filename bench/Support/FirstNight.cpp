@@ -12,7 +12,9 @@
 #include "Core/System.h"
 #include "Engine/Engine.h"
 #include "Net/HttpSystem.h"
+#include "Prefs/PlayerPrefs.h"
 #include "Scenes/SceneManager.h"
+#include "Support/ClosedNetwork.h"
 
 namespace bench {
 
@@ -33,11 +35,13 @@ FirstNight::FirstNight() {
     Run(5.0);
     engine::SceneManager::LoadScene("FirstNight");
     Run(40.0);
+    // The saves made on the way are written by now, so their writing is not counted in a frame.
+    engine::PlayerPrefs::Flush();
 }
 
 FirstNight::~FirstNight() {
     engine::Engine::Shutdown();
-    engine::Settings::Clear();
+    UseClosedNetwork();
     server_.Stop();
     std::error_code ignored;
     std::filesystem::remove_all(data_, ignored);

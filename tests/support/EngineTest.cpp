@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Core/Settings.h"
+#include "Prefs/PlayerPrefs.h"
 
 namespace engine::testing {
 
@@ -33,6 +34,8 @@ void EngineTest::Press(KeyCode key) {
 }
 
 std::string EngineTest::TempDir(const std::string& name) {
+    // A save still being written into the folder would race its emptying.
+    PlayerPrefs::Flush();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
     for (char& ch : test) {

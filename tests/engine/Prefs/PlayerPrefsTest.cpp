@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "Core/Application.h"
+#include "Core/Json.h"
 #include "EngineTest.h"
 #include "Prefs/PlayerPrefs.h"
 
@@ -18,6 +20,11 @@ namespace engine::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class PlayerPrefsTest : public EngineTest {
 protected:
@@ -36,10 +43,7 @@ protected:
         return names;
     }
 
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Read(const std::string& path) { return ReadFile(path); }
     static void Write(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -72,6 +76,27 @@ TEST_F(PlayerPrefsTest, ValuesSurviveANewRunWithTheirTypesAndOrder) {
     const std::string file = Read(StoreFile());
     EXPECT_LT(file.find("UserOptedOut"), file.find("K_MouseSens")) << "a replaced value keeps its place";
     EXPECT_LT(file.find("K_MouseSens"), file.find("Key_SceneSavedData"));
+}
+
+// The file alone, without a boot (whose read waits for the writer first).
+int SavedStep(const std::string& file) {
+    const Json doc = Json::parse(ReadFile(file), nullptr, false);
+    return doc.is_object() && doc.contains("step") ? doc["step"]["value"].get<int>() : -1;
+}
+
+TEST_F(PlayerPrefsTest, TheLastOfManySavesReachesTheFileWhenTheGamePausesAndWhenItShutsDown) {
+    for (int step = 1; step <= 200; ++step) {
+        PlayerPrefs::SetInt("step", step);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    Application::NotifyPause(true);
+    EXPECT_EQ(SavedStep(StoreFile()), 200);
+    Application::NotifyPause(false);
+    PlayerPrefs::SetInt("step", 201);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Engine::Shutdown();
+    EXPECT_EQ(SavedStep(StoreFile()), 201);
+    EXPECT_EQ(FilesInData(), std::set<std::string>{"prefs.json"});
 }
 
 TEST_F(PlayerPrefsTest, AGetOfAnotherTypeOrAMissingKeyGivesTheDefault) {
@@ -117,18 +142,21 @@ TEST_F(PlayerPrefsTest, DeletedKeysAreGoneAndStayGoneAfterASave) {
 TEST_F(PlayerPrefsTest, AFailedSaveLeavesThePreviousFileIntact) {
     PlayerPrefs::SetInt("K_PostProcessing", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Flush());
     const std::string before = Read(StoreFile());
 
     // A directory squatting on the temporary file's name makes the write fail whoever runs it.
     fs::create_directories(StoreFile() + ".tmp/occupied");
     PlayerPrefs::SetInt("K_PostProcessing", 0);
-    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::Save()) << "the write fails later, on the worker";
+    EXPECT_FALSE(PlayerPrefs::Flush());
     EXPECT_TRUE(Logged("PlayerPrefs: save failed"));
     EXPECT_EQ(Read(StoreFile()), before);
     EXPECT_EQ(PlayerPrefs::GetInt("K_PostProcessing"), 0) << "the value waits for a later save";
 
     fs::remove_all(StoreFile() + ".tmp");
     ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::Flush());
     EXPECT_EQ(FilesInData(), std::set<std::string>{"prefs.json"});
     Reboot();
     EXPECT_EQ(PlayerPrefs::GetInt("K_PostProcessing", 1), 0);
@@ -195,10 +223,12 @@ TEST_F(PlayerPrefsTest, EntriesThatCannotBeReadAreDroppedAndTheFileIsCopiedAside
 TEST_F(PlayerPrefsTest, AStoreTooLargeToReadBackIsNotSavedAndTheFileStays) {
     PlayerPrefs::SetInt("kept", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Flush());
     const std::string before = Read(StoreFile());
     PlayerPrefs::SetString("huge", std::string(16u << 20, 'x'));
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_TRUE(Logged("PlayerPrefs: not saved: the store would take"));
+    EXPECT_TRUE(PlayerPrefs::Flush());
     EXPECT_EQ(Read(StoreFile()), before);
     EXPECT_EQ(FilesInData(), std::set<std::string>{"prefs.json"});
     Reboot();
@@ -220,6 +250,7 @@ int AsAnotherUser(const std::function<int()>& body) {
 TEST_F(PlayerPrefsTest, AFileOrFolderThatMayNotBeReadIsLeftAsItIsAndNotSavedOver) {
     PlayerPrefs::SetInt("kept", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Flush());
     const std::string before = Read(StoreFile());
     fs::permissions(fs::path(data_).parent_path(), fs::perms::all);
     fs::permissions(data_, fs::perms::all);

@@ -69,5 +69,36 @@ TEST_F(NarratorTest, TellsTheSceneAndEachShownLineOncePerShowingWithItsSpeaker) 
         << "a hidden label says nothing; shown again, it tells its line again; buttons and signs never";
 }
 
+// The narrator keeps the labels it watches: these come, move and go between its looks.
+TEST_F(NarratorTest, LabelsThatComeMoveOrGoBetweenFramesAreToldOrForgotten) {
+    hotel::Narrator narrator(out);
+    narrator.Observe();
+    GameObject* panel = GameObject::Find("Panel");
+    Text* late = GameObject::Create("BrommText", &panel->transform())->AddComponent<Text>();
+    late->text = "You came late.";
+    narrator.Observe();
+    GameObject* loose = GameObject::Create("PlayerText");
+    Text* moved = loose->AddComponent<Text>();
+    moved->text = "Where am I?";
+    narrator.Observe();
+    loose->transform().SetParent(&GameObject::Find("Captions")->transform());
+    narrator.Observe();
+    Object::Destroy(&late->gameObject());
+    Step();
+    narrator.Observe();
+    moved->SetEnabled(false);
+    moved->text = "Unseen.";
+    narrator.Observe();
+    moved->SetEnabled(true);
+    narrator.Observe();
+    late = GameObject::Create("BrommText", &panel->transform())->AddComponent<Text>();
+    late->text = "You came late.";
+    narrator.Observe();
+    const std::string scene = SceneManager::GetActiveScene().name();
+    EXPECT_EQ(Told(),
+              "== " + scene + "\nHost: You came late.\nGuest: Where am I?\nGuest: Unseen.\nHost: You came late.\n")
+        << "a label made, moved under a caption row, enabled again or made anew is told; one outside is not";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -1,0 +1,13 @@
+#include "Support/ClosedNetwork.h"
+
+#include "Core/Settings.h"
+
+namespace bench {
+
+void UseClosedNetwork() { engine::Settings::Set("config-url", kClosedConfigUrl); }
+
+namespace {
+[[maybe_unused]] const bool closedFromTheStart = (UseClosedNetwork(), true);
+}  // namespace
+
+}  // namespace bench
