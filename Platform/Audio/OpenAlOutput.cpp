@@ -1,8 +1,5 @@
 #include "Audio/OpenAlOutput.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -22,51 +19,61 @@ void ToAl(const Vector3& v, ALfloat out[3]) {
 
 }  // namespace
 
-OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context, bool loopback)
-    : device_(device), context_(context), loopback_(loopback) {}
+OpenAlOutput::OpenAlOutput(const OpenAlLibrary& al, ALCdevice* device, ALCcontext* context, bool loopback)
+    : al_(al), device_(device), context_(context), loopback_(loopback) {}
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenDevice() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    const OpenAlLibrary* al = OpenAlLibrary::Get();
+    if (!al) {
+        Debug::LogWarning("No sound library: the game plays silent");
+        return nullptr;
+    }
+    ALCdevice* device = al->alcOpenDevice(nullptr);
     if (!device) {
         Debug::LogWarning("No sound device: the game plays silent");
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context || !alcMakeContextCurrent(context)) {
+    ALCcontext* context = al->alcCreateContext(device, nullptr);
+    if (!context || !al->alcMakeContextCurrent(context)) {
         Debug::LogWarning("The sound device gives no context: the game plays silent");
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
+        if (context) al->alcDestroyContext(context);
+        al->alcCloseDevice(device);
         return nullptr;
     }
-    Debug::Log(std::string("Sound: ") + alcGetString(device, ALC_DEVICE_SPECIFIER));
-    return std::shared_ptr<OpenAlOutput>(new OpenAlOutput(device, context, false));
+    Debug::Log(std::string("Sound: ") + al->alcGetString(device, ALC_DEVICE_SPECIFIER));
+    return std::shared_ptr<OpenAlOutput>(new OpenAlOutput(*al, device, context, false));
 }
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int frequency) {
-    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    const OpenAlLibrary* al = OpenAlLibrary::Get();
+    if (!al) {
+        Debug::LogWarning("No sound library for an OpenAL loopback device");
+        return nullptr;
+    }
+    ALCdevice* device = al->alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) {
         Debug::LogWarning("No OpenAL loopback device");
         return nullptr;
     }
     const ALCint attributes[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, frequency, 0};
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (!context || !alcMakeContextCurrent(context)) {
+    ALCcontext* context = al->alcCreateContext(device, attributes);
+    if (!context || !al->alcMakeContextCurrent(context)) {
         Debug::LogWarning("The OpenAL loopback device gives no context");
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
+        if (context) al->alcDestroyContext(context);
+        al->alcCloseDevice(device);
         return nullptr;
     }
-    return std::shared_ptr<OpenAlOutput>(new OpenAlOutput(device, context, true));
+    return std::shared_ptr<OpenAlOutput>(new OpenAlOutput(*al, device, context, true));
 }
 
 OpenAlOutput::~OpenAlOutput() {
-    alcMakeContextCurrent(context_);
-    for (const auto& [id, source] : sources_) alDeleteSources(1, &source);
-    for (const auto& [path, buffer] : buffers_) alDeleteBuffers(1, &buffer);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
+    al_.alcMakeContextCurrent(context_);
+    for (const auto& [id, source] : sources_) al_.alDeleteSources(1, &source);
+    for (const auto& [path, buffer] : buffers_) al_.alDeleteBuffers(1, &buffer);
+    al_.alcMakeContextCurrent(nullptr);
+    al_.alcDestroyContext(context_);
+    al_.alcCloseDevice(device_);
 }
 
 ALuint OpenAlOutput::BufferFor(const AudioClip& clip) {
@@ -76,9 +83,9 @@ ALuint OpenAlOutput::BufferFor(const AudioClip& clip) {
     const std::vector<std::int16_t> mono = WavHeader::ReadMono(clip.path(), header);
     ALuint buffer = 0;
     if (!mono.empty()) {
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, mono.data(), ALsizei(mono.size() * sizeof(std::int16_t)),
-                     header.frequency);
+        al_.alGenBuffers(1, &buffer);
+        al_.alBufferData(buffer, AL_FORMAT_MONO16, mono.data(), ALsizei(mono.size() * sizeof(std::int16_t)),
+                         header.frequency);
     }
     buffers_[clip.path()] = buffer;
     return buffer;
@@ -88,11 +95,11 @@ void OpenAlOutput::Start(const AudioVoice& voice) {
     const ALuint buffer = BufferFor(*voice.clip);
     if (!buffer) return;
     ALuint source = 0;
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) return;
-    alSourcei(source, AL_BUFFER, ALint(buffer));
-    alSourcef(source, AL_REFERENCE_DISTANCE, 2.0f);
-    alSourcef(source, AL_SEC_OFFSET, float(voice.time));
+    al_.alGenSources(1, &source);
+    if (al_.alGetError() != AL_NO_ERROR) return;
+    al_.alSourcei(source, AL_BUFFER, ALint(buffer));
+    al_.alSourcef(source, AL_REFERENCE_DISTANCE, 2.0f);
+    al_.alSourcef(source, AL_SEC_OFFSET, float(voice.time));
     sources_[voice.id] = source;
     Follow(source, voice, false);
 }
@@ -100,33 +107,33 @@ void OpenAlOutput::Start(const AudioVoice& voice) {
 void OpenAlOutput::Follow(ALuint source, const AudioVoice& voice, bool paused) {
     ALfloat position[3];
     ToAl(voice.position, position);
-    alSourcefv(source, AL_POSITION, position);
-    alSourcef(source, AL_GAIN, voice.gain);
+    al_.alSourcefv(source, AL_POSITION, position);
+    al_.alSourcef(source, AL_GAIN, voice.gain);
     // A pitch of 0 holds the mixer's clock; the device cannot go below a crawl.
-    alSourcef(source, AL_PITCH, std::max(0.01f, voice.pitch));
-    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    al_.alSourcef(source, AL_PITCH, std::max(0.01f, voice.pitch));
+    al_.alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
     ALint state = 0;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    al_.alGetSourcei(source, AL_SOURCE_STATE, &state);
     const bool hold = paused || voice.paused || voice.pitch <= 0.0f;
     if (hold) {
-        if (state == AL_PLAYING) alSourcePause(source);
+        if (state == AL_PLAYING) al_.alSourcePause(source);
         return;
     }
     ALfloat at = 0.0f;
-    alGetSourcef(source, AL_SEC_OFFSET, &at);
-    if (std::abs(double(at) - voice.time) > kMaxDrift) alSourcef(source, AL_SEC_OFFSET, float(voice.time));
-    if (state != AL_PLAYING) alSourcePlay(source);
+    al_.alGetSourcef(source, AL_SEC_OFFSET, &at);
+    if (std::abs(double(at) - voice.time) > kMaxDrift) al_.alSourcef(source, AL_SEC_OFFSET, float(voice.time));
+    if (state != AL_PLAYING) al_.alSourcePlay(source);
 }
 
 void OpenAlOutput::Update(const std::vector<AudioVoice>& voices, const AudioEar& ear, bool paused) {
-    alcMakeContextCurrent(context_);
+    al_.alcMakeContextCurrent(context_);
     ALfloat position[3];
     ToAl(ear.position, position);
     ALfloat orientation[6];
     ToAl(ear.forward, orientation);
     ToAl(ear.up, orientation + 3);
-    alListenerfv(AL_POSITION, position);
-    alListenerfv(AL_ORIENTATION, orientation);
+    al_.alListenerfv(AL_POSITION, position);
+    al_.alListenerfv(AL_ORIENTATION, orientation);
     std::set<std::uint64_t> live;
     for (const AudioVoice& voice : voices) {
         live.insert(voice.id);
@@ -142,8 +149,8 @@ void OpenAlOutput::Update(const std::vector<AudioVoice>& voices, const AudioEar&
             ++it;
             continue;
         }
-        alSourceStop(it->second);
-        alDeleteSources(1, &it->second);
+        al_.alSourceStop(it->second);
+        al_.alDeleteSources(1, &it->second);
         it = sources_.erase(it);
     }
 }
@@ -151,8 +158,8 @@ void OpenAlOutput::Update(const std::vector<AudioVoice>& voices, const AudioEar&
 std::vector<std::int16_t> OpenAlOutput::Render(int frames) {
     std::vector<std::int16_t> samples(std::size_t(std::max(0, frames)) * 2);
     if (!loopback_ || samples.empty()) return samples;
-    alcMakeContextCurrent(context_);
-    alcRenderSamplesSOFT(device_, samples.data(), frames);
+    al_.alcMakeContextCurrent(context_);
+    al_.alcRenderSamplesSOFT(device_, samples.data(), frames);
     return samples;
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +7,7 @@
 #include <vector>
 
 #include "Audio/AudioOutput.h"
+#include "Audio/OpenAlLibrary.h"
 
 namespace engine {
 
@@ -36,11 +34,12 @@ public:
     static constexpr double kMaxDrift = 0.25;
 
 private:
-    OpenAlOutput(ALCdevice* device, ALCcontext* context, bool loopback);
+    OpenAlOutput(const OpenAlLibrary& al, ALCdevice* device, ALCcontext* context, bool loopback);
     ALuint BufferFor(const AudioClip& clip);
     void Start(const AudioVoice& voice);
     void Follow(ALuint source, const AudioVoice& voice, bool paused);
 
+    const OpenAlLibrary& al_;
     ALCdevice* device_;
     ALCcontext* context_;
     bool loopback_;

@@ -10,7 +10,10 @@ namespace engine {
 namespace {
 
 bool GlobalInit() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool initialised = [] {
+        const CurlLibrary* curl = CurlLibrary::Get();
+        return curl && curl->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    }();
     return initialised;
 }
 
@@ -20,8 +23,8 @@ ENGINE_REGISTER_SYSTEM(HttpSystem, SystemOrder::Http);
 
 HttpSystem::HttpSystem() = default;
 
-// TLS and the transfer handle are set up with the first request, so a run that downloads
-// nothing never pays for them.
+// libcurl, TLS and the transfer handle are set up with the first request, so a run that
+// downloads nothing never pays for them.
 void HttpSystem::EnsureStarted() {
     if (started_) return;
     started_ = true;
@@ -29,22 +32,23 @@ void HttpSystem::EnsureStarted() {
         Debug::LogError("HTTP: libcurl could not be initialised; every request will fail");
         return;
     }
-    multi_ = curl_multi_init();
+    curl_ = CurlLibrary::Get();
+    multi_ = curl_->multi_init();
     if (!multi_) Debug::LogError("HTTP: no transfer handle from libcurl; every request will fail");
 }
 
 HttpSystem::~HttpSystem() {
     for (Processing& p : processing_) p.done.wait();
-    for (auto& [handle, transfer] : running_) curl_multi_remove_handle(multi_, handle);
+    for (auto& [handle, transfer] : running_) curl_->multi_remove_handle(multi_, handle);
     running_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) curl_->multi_cleanup(multi_);
 }
 
 void HttpSystem::Start(std::shared_ptr<HttpRequest> request) {
     EnsureStarted();
     auto transfer = std::make_unique<HttpTransfer>(std::move(request));
     CURLcode setup = multi_ ? transfer->setupResult() : CURLE_FAILED_INIT;
-    if (setup == CURLE_OK && curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK) setup = CURLE_FAILED_INIT;
+    if (setup == CURLE_OK && curl_->multi_add_handle(multi_, transfer->handle()) != CURLM_OK) setup = CURLE_FAILED_INIT;
     if (setup != CURLE_OK) {
         ended_.emplace_back(std::move(transfer), setup);
         return;
@@ -56,8 +60,8 @@ void HttpSystem::Start(std::shared_ptr<HttpRequest> request) {
 void HttpSystem::OnAfterRoutines() {
     if (!running_.empty()) {
         int stillRunning = 0;
-        const CURLMcode code = curl_multi_perform(multi_, &stillRunning);
-        if (code != CURLM_OK) Debug::LogError(std::string("HTTP: ") + curl_multi_strerror(code));
+        const CURLMcode code = curl_->multi_perform(multi_, &stillRunning);
+        if (code != CURLM_OK) Debug::LogError(std::string("HTTP: ") + curl_->multi_strerror(code));
         CollectEnded();
     }
     CompleteEnded();
@@ -66,11 +70,11 @@ void HttpSystem::OnAfterRoutines() {
 
 void HttpSystem::CollectEnded() {
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* handle = message->easy_handle;
         const CURLcode result = message->data.result;
-        curl_multi_remove_handle(multi_, handle);
+        curl_->multi_remove_handle(multi_, handle);
         auto found = running_.find(handle);
         if (found == running_.end()) continue;
         ended_.emplace_back(std::move(found->second), result);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/System.h"
+#include "Net/CurlLibrary.h"
 #include "Net/HttpRequest.h"
 #include "Net/HttpTransfer.h"
 
@@ -47,6 +48,8 @@ private:
     void CompleteProcessed();
 
     bool started_ = false;
+    // Set once libcurl could be opened and initialised; the transfer handle is set with it.
+    const CurlLibrary* curl_ = nullptr;
     CURLM* multi_ = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<HttpTransfer>> running_;
     // Transfers that ended and wait for a frame later than the one that started them.

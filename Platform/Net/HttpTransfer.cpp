@@ -24,7 +24,8 @@ const char* RedirectProtocols(const std::string& url) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request)
-    : request_(std::move(request)), handle_(curl_easy_init()), startFrame_(Time::frameCount()) {
+    : request_(std::move(request)), curl_(CurlLibrary::Get()), startFrame_(Time::frameCount()) {
+    if (curl_) handle_ = curl_->easy_init();
     if (!handle_) {
         setup_ = CURLE_FAILED_INIT;
         return;
@@ -33,13 +34,13 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request)
 }
 
 HttpTransfer::~HttpTransfer() {
-    if (handle_) curl_easy_cleanup(handle_);
+    if (handle_) curl_->easy_cleanup(handle_);
 }
 
 template <class T>
 void HttpTransfer::Set(CURLoption option, T value) {
     if (setup_ != CURLE_OK) return;
-    setup_ = curl_easy_setopt(handle_, option, value);
+    setup_ = curl_->easy_setopt(handle_, option, value);
 }
 
 void HttpTransfer::SetUp() {
@@ -77,7 +78,7 @@ std::size_t HttpTransfer::Write(char* data, std::size_t size, std::size_t count,
 
 bool HttpTransfer::Finish(CURLcode code) {
     long status = 0;
-    if (handle_) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    if (handle_) curl_->easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (overCap_ || code == CURLE_FILESIZE_EXCEEDED) {
         request_->FailWith(HttpResult::DataProcessingError, status,
                            "reply body larger than " + std::to_string(request_->maxBodyBytes()) + " bytes");
@@ -92,7 +93,7 @@ bool HttpTransfer::Finish(CURLcode code) {
 
 std::string HttpTransfer::ErrorText(CURLcode code) const {
     if (errorBuffer_[0] != '\0') return errorBuffer_;
-    return curl_easy_strerror(code);
+    return curl_ ? curl_->easy_strerror(code) : "libcurl could not be opened";
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Net/CurlLibrary.h"
 #include "Net/HttpRequest.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ private:
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self);
 
     std::shared_ptr<HttpRequest> request_;
+    const CurlLibrary* curl_ = nullptr;
     CURL* handle_ = nullptr;
     CURLcode setup_ = CURLE_OK;
     std::uint64_t startFrame_ = 0;

@@ -27,6 +27,20 @@ void BM_NightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NightFrame);
 
+// The same night while the guest walks through the lobby and the host's animator runs.
+void BM_NightWalkingFrame(benchmark::State& state) {
+    bench::FirstNight night;
+    if (!Reached(night, state)) return;
+    for (int frame = 0; frame < 180; ++frame) night.StepWalking();
+    const uint64_t before = bench::AllocationCounter::count();
+    bench::AllocationCounter::StartTrace();
+    for (auto _ : state) night.StepWalking();
+    bench::AllocationCounter::StopTrace("BM_NightWalkingFrame");
+    state.counters["allocations/frame"] =
+        double(bench::AllocationCounter::count() - before) / double(state.iterations());
+}
+BENCHMARK(BM_NightWalkingFrame);
+
 // The floor: one pass over the same scene's objects and their components.
 void BM_NightObjectPass(benchmark::State& state) {
     bench::FirstNight night;

@@ -17,6 +17,7 @@
 #include "Core/Log.h"
 #include "Support/ClosedNetwork.h"
 #include "Support/ConfigServer.h"
+#include "Support/SyncSwitch.h"
 #include "Time/Time.h"
 #include "hotel/Runner.h"
 
@@ -109,7 +110,7 @@ std::string Check(const Run& run, const fs::path& data) {
 // end-to-end tests do, and reports game seconds per wall second and the peak resident set. A
 // script that fails fails the benchmark. The engine log goes to the run's file only: writing it
 // to a terminal too would be measured instead of the game.
-void BM_Playthrough(benchmark::State& state) {
+void Play(benchmark::State& state) {
     std::vector<Run> runs;
     if (const std::string error = FindRuns(runs); !error.empty()) {
         state.SkipWithError(error.c_str());
@@ -161,6 +162,16 @@ void BM_Playthrough(benchmark::State& state) {
     state.counters["x_realtime"] = gameSeconds / wallSeconds;
     state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
 }
+// Goal: x_realtime at least 1,500 on a loaded machine, and wall_s within 1.2 times the floor's.
+void BM_Playthrough(benchmark::State& state) { Play(state); }
 BENCHMARK(BM_Playthrough)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor: the same runs with every fsync a no-op, so the saves cost their writes only.
+void BM_PlaythroughWithoutSync(benchmark::State& state) {
+    bench::SyncSwitch::Set(false);
+    Play(state);
+    bench::SyncSwitch::Set(true);
+}
+BENCHMARK(BM_PlaythroughWithoutSync)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

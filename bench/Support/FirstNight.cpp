@@ -11,6 +11,7 @@
 #include "Core/Settings.h"
 #include "Core/System.h"
 #include "Engine/Engine.h"
+#include "Input/Input.h"
 #include "Net/HttpSystem.h"
 #include "Prefs/PlayerPrefs.h"
 #include "Scenes/SceneManager.h"
@@ -56,6 +57,14 @@ void FirstNight::Run(double seconds) {
             if (http->busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     }
+}
+
+void FirstNight::StepWalking() {
+    constexpr int kFramesEachWay = 30;
+    if (walked_ % kFramesEachWay == 0)
+        engine::Input::SetAxisOverride("Vertical", (walked_ / kFramesEachWay) % 2 == 0 ? 1.0f : -1.0f);
+    ++walked_;
+    engine::Engine::Step();
 }
 
 }  // namespace bench

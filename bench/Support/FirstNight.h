@@ -27,9 +27,15 @@ public:
     // does, so the simulated clock does not leave a transfer in flight into the night.
     static void Run(double seconds);
 
+    // One frame of the guest walking to and fro through the lobby as a player holding the stick
+    // does, from the spawn towards the reception and back, clear of the desk's volume and the
+    // front door's: half a second each way.
+    void StepWalking();
+
 private:
     ConfigServer server_;
     std::string data_;
+    int walked_ = 0;
 };
 
 }  // namespace bench

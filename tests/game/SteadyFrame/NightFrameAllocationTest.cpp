@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Core/GameObject.h"
@@ -36,6 +37,28 @@ TEST(NightFrameAllocationTest, SteadyFirstNightFrameAllocatesNothing) {
     EXPECT_GT(shownFrames, 0);
     EXPECT_GE(hides, 1);
     EXPECT_EQ(allocations, 0u);
+}
+
+// The guest walking to and fro through the lobby for a minute allocates nothing either.
+TEST(NightFrameAllocationTest, WalkingThroughTheLobbyAllocatesNothing) {
+    bench::FirstNight night;
+    ASSERT_EQ(night.error(), "");
+    const engine::GameObject* guest = engine::GameObject::FindWithTag("Player");
+    ASSERT_TRUE(guest);
+    const float start = guest->transform().position().z;
+    for (int frame = 0; frame < 180; ++frame) night.StepWalking();
+
+    const uint64_t before = bench::AllocationCounter::count();
+    bench::AllocationCounter::StartTrace();
+    float farthest = start;
+    for (int frame = 0; frame < 3600; ++frame) {
+        night.StepWalking();
+        farthest = std::max(farthest, guest->transform().position().z);
+    }
+    bench::AllocationCounter::StopTrace("walking through the lobby");
+
+    EXPECT_GT(farthest, start + 4.0f) << "the guest walked";
+    EXPECT_EQ(bench::AllocationCounter::count() - before, 0u);
 }
 
 }  // namespace
