@@ -28,37 +28,35 @@ struct SaveWriter::Worker {
             if (pending.empty()) return;
             Job job = std::move(pending.front());
             pending.erase(pending.begin());
-            writing = true;
             lock.unlock();
             const std::string error = AtomicFile::Write(job.path, job.contents);
             if (!error.empty()) Debug::LogError(label + ": save failed: " + error);
             lock.lock();
-            writing = false;
             std::erase(failed, job.path);
             if (!error.empty()) failed.push_back(job.path);
-            if (pending.empty()) idle.notify_all();
         }
     }
 
+    // Lets the thread write what waits and end.
     void Stop() {
+        if (!thread.joinable()) return;
         {
             std::lock_guard lock(mutex);
             stopping = true;
         }
         wake.notify_one();
-        if (thread.joinable()) thread.join();
+        thread.join();
+        stopping = false;
     }
 
     const std::string& label;
     const pid_t owner;
     std::mutex mutex;
     std::condition_variable wake;
-    std::condition_variable idle;
     // Waiting to be written, at most one a file, in the order their files were first handed over.
     std::vector<Job> pending;
     // Files whose last write failed.
     std::vector<std::string> failed;
-    bool writing = false;
     bool stopping = false;
     std::thread thread;
 };
@@ -94,10 +92,12 @@ void SaveWriter::Write(const std::string& path, std::string contents) {
     w.wake.notify_one();
 }
 
+// The thread ends with the flush, so none is left running between a flush and the next save (a
+// process forked then, as the tests do, holds no copy of a busy worker).
 bool SaveWriter::Flush() {
     Worker& w = Current();
-    std::unique_lock lock(w.mutex);
-    w.idle.wait(lock, [&] { return w.pending.empty() && !w.writing; });
+    w.Stop();
+    std::lock_guard lock(w.mutex);
     return w.failed.empty();
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 // is written whole through AtomicFile, in the order handed over, and a text for a file whose
 // previous text still waits replaces it there, so only the latest state of those not yet written
 // reaches the disk. A kill at any moment leaves each file as one completed write left it. A failed
-// write is logged, with `label` first, from the worker.
+// write is logged, with `label` first, from the worker. The worker thread runs from a write to the
+// next flush.
 class SaveWriter {
 public:
     explicit SaveWriter(std::string label);
@@ -19,8 +20,8 @@ public:
     SaveWriter& operator=(const SaveWriter&) = delete;
 
     void Write(const std::string& path, std::string contents);
-    // Waits until everything handed over is written; true when the last write of each file that
-    // ended since the previous flush succeeded.
+    // Waits until everything handed over is written; true when each file holds the last text
+    // handed over for it.
     bool Flush();
 
 private:

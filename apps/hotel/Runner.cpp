@@ -18,8 +18,8 @@
 #include "Net/HttpSystem.h"
 #include "Time/Time.h"
 #include "UI/Screen.h"
-#include "Window/Window.h"
 #include "hotel/DataFolderLock.h"
+#include "hotel/DesktopWindow.h"
 #include "hotel/Narrator.h"
 #include "hotel/RunnerOptions.h"
 #include "hotel/Script.h"
@@ -70,22 +70,22 @@ void WaitForNetwork(engine::HttpSystem* http) {
 // A window for play when asked for, or by default on a display when no script drives the run;
 // a hidden one (SDL's offscreen driver where there is no display) only to take a screenshot.
 // Null when the run stays headless.
-std::unique_ptr<engine::Window> OpenWindow(const RunnerOptions& o, bool& interactive) {
-    interactive = o.window || (!o.headless && o.script.empty() && engine::Window::DisplayAvailable());
+std::unique_ptr<DesktopWindow> OpenWindow(const RunnerOptions& o, bool& interactive) {
+    interactive = o.window || (!o.headless && o.script.empty() && DesktopWindow::DisplayAvailable());
     if (!interactive && o.screenshot.empty()) return nullptr;
-    if (!interactive && !engine::Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::Window::Options options;
+    if (!interactive && !DesktopWindow::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    DesktopWindow::Options options;
     options.visible = interactive;
     if (o.width > 0) {
         options.width = o.width;
         options.height = o.height;
     }
-    auto window = engine::Window::Open(options);
+    auto window = DesktopWindow::Open(options);
     if (!window) interactive = false;
     return window;
 }
 
-int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, engine::Window* window, bool interactive) {
+int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, DesktopWindow* window, bool interactive) {
     int frameRateTarget = engine::Application::targetFrameRate;
     std::optional<Narrator> narrator;
     if (o.narrate) narrator.emplace(stdout);
@@ -145,7 +145,7 @@ int Runner::Run(const std::vector<std::string>& args) {
         return Refuse(error);
     }
     bool interactive = false;
-    std::unique_ptr<engine::Window> window = OpenWindow(o, interactive);
+    std::unique_ptr<DesktopWindow> window = OpenWindow(o, interactive);
     if (!o.screenshot.empty() && !window) return Refuse("--screenshot needs a display or SDL's offscreen driver");
     engine::EngineOptions options;
     options.assetsDir = assets;

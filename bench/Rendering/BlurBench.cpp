@@ -52,6 +52,8 @@ struct Capture {
 
 // One capture's blur with the default settings (blur size 1.5, one pair of passes): a copy in,
 // a horizontal and a vertical pass, a copy out.
+// Floor: BM_FixedPointBlur540x1200.
+// Goal: at most 1.3 times the floor, nothing allocated.
 void BM_CaptureBlur540x1200(benchmark::State& state) {
     Capture c;
     std::uint64_t allocations = 0;
@@ -80,41 +82,80 @@ void BM_BlurPass540x1200(benchmark::State& state) {
 }
 BENCHMARK(BM_BlurPass540x1200)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
 
-// The floor: one plain pass of 13 taps along each row of the same picture, eight-bit texels in
-// and out as the capture's textures hold them. Channels are interleaved, so a tap k texels away
-// is 4k bytes away and the inside of a row is one run of bytes; the six texels at either end
-// clamp their taps to the row.
-void BM_PlainRowBlur540x1200(benchmark::State& state) {
-    constexpr int kWidth = 540, kHeight = 1200, kTaps = 13, kHalf = kTaps / 2, kC = 4;
+// The blur's taps at blur size 1.5 spread bilinearly over whole texels: offset -kReach..kReach,
+// each weight in 1/32768 as the shader's fixed-point passes take it.
+constexpr float kBlurSize = 1.5f;
+constexpr int kReach = 6;
+std::array<std::uint16_t, 2 * kReach + 1> FixedWeights() {
+    const auto& gauss = engine::GaussianBlurShader::Weights();
+    std::array<std::uint16_t, 2 * kReach + 1> fixed{};
+    for (int o = -kReach; o <= kReach; ++o) {
+        float w = 0.0f;
+        for (int k = -engine::GaussianBlurShader::kRadius; k <= engine::GaussianBlurShader::kRadius; ++k)
+            w += gauss[std::size_t(k + engine::GaussianBlurShader::kRadius)] *
+                 std::max(0.0f, 1.0f - std::abs(float(k) * kBlurSize - float(o)));
+        fixed[std::size_t(o + kReach)] = std::uint16_t(w * 32768.0f + 0.5f);
+    }
+    return fixed;
+}
+
+// A channel at the top of 16 bits times a weight, the high half kept; the sum counts 1/128 steps.
+inline std::uint16_t Scaled(std::uint8_t value, std::uint16_t weight) {
+    return std::uint16_t((std::uint32_t(std::uint16_t(value << 8)) * weight) >> 16);
+}
+
+inline std::uint8_t Level(std::uint16_t sum) { return std::uint8_t(std::min<int>((sum + 64) >> 7, 255)); }
+
+// The floor: the capture's four steps written plainly in the shader's own arithmetic: a copy in,
+// a pass of the 13 taps along every row and one down every column in 16-bit fixed point (sums
+// of a whole row at a time, as the shader's passes take them, the texels near the edges clamped),
+// a copy out.
+void BM_FixedPointBlur540x1200(benchmark::State& state) {
+    constexpr int kWidth = 540, kHeight = 1200, kC = 4;
     constexpr int kStride = kWidth * kC;
-    std::array<float, kTaps> weights{};
-    float total = 0.0f;
-    for (int k = 0; k < kTaps; ++k) total += weights[k] = std::exp(-float((k - kHalf) * (k - kHalf)) / 8.0f);
-    for (float& w : weights) w /= total;
-    const std::vector<std::uint8_t> in = Noise(kStride * kHeight);
-    std::vector<std::uint8_t> out(in.size());
+    const auto weights = FixedWeights();
+    const std::vector<std::uint8_t> picture = Noise(std::size_t(kStride) * kHeight);
+    std::vector<std::uint8_t> a(picture.size()), b(picture.size()), out(picture.size());
+    std::vector<std::uint16_t> sums(kStride);
     for (auto _ : state) {
+        std::copy(picture.begin(), picture.end(), a.begin());
         for (int y = 0; y < kHeight; ++y) {
-            const std::uint8_t* src = in.data() + std::size_t(y) * kStride;
-            std::uint8_t* dst = out.data() + std::size_t(y) * kStride;
-            auto edge = [&](int i) {
-                float sum = 0.0f;
-                for (int k = 0; k < kTaps; ++k)
-                    sum += weights[k] * src[std::clamp(i / kC + k - kHalf, 0, kWidth - 1) * kC + i % kC];
-                dst[i] = std::uint8_t(sum + 0.5f);
-            };
-            for (int i = 0; i < kHalf * kC; ++i) edge(i);
-            for (int i = kHalf * kC; i < kStride - kHalf * kC; ++i) {
-                float sum = 0.0f;
-                for (int k = 0; k < kTaps; ++k) sum += weights[k] * src[i + (k - kHalf) * kC];
-                dst[i] = std::uint8_t(sum + 0.5f);
+            const std::uint8_t* src = a.data() + std::size_t(y) * kStride;
+            std::uint8_t* dst = b.data() + std::size_t(y) * kStride;
+            std::fill(sums.begin(), sums.end(), std::uint16_t{0});
+            for (int k = 0; k < 2 * kReach + 1; ++k) {
+                const std::uint8_t* tap = src + (k - kReach) * kC;
+                for (int i = kReach * kC; i < kStride - kReach * kC; ++i)
+                    sums[std::size_t(i)] =
+                        std::uint16_t(sums[std::size_t(i)] + Scaled(tap[i], weights[std::size_t(k)]));
             }
-            for (int i = kStride - kHalf * kC; i < kStride; ++i) edge(i);
+            for (int i = kReach * kC; i < kStride - kReach * kC; ++i) dst[i] = Level(sums[std::size_t(i)]);
+            auto edge = [&](int i) {
+                std::uint16_t sum = 0;
+                for (int k = 0; k < 2 * kReach + 1; ++k)
+                    sum = std::uint16_t(sum + Scaled(src[std::clamp(i / kC + k - kReach, 0, kWidth - 1) * kC + i % kC],
+                                                     weights[std::size_t(k)]));
+                dst[i] = Level(sum);
+            };
+            for (int i = 0; i < kReach * kC; ++i) edge(i);
+            for (int i = kStride - kReach * kC; i < kStride; ++i) edge(i);
         }
+        for (int y = 0; y < kHeight; ++y) {
+            std::fill(sums.begin(), sums.end(), std::uint16_t{0});
+            for (int k = 0; k < 2 * kReach + 1; ++k) {
+                const std::uint8_t* tap = b.data() + std::size_t(std::clamp(y + k - kReach, 0, kHeight - 1)) * kStride;
+                for (int i = 0; i < kStride; ++i)
+                    sums[std::size_t(i)] =
+                        std::uint16_t(sums[std::size_t(i)] + Scaled(tap[i], weights[std::size_t(k)]));
+            }
+            std::uint8_t* dst = a.data() + std::size_t(y) * kStride;
+            for (int i = 0; i < kStride; ++i) dst[i] = Level(sums[std::size_t(i)]);
+        }
+        std::copy(a.begin(), a.end(), out.begin());
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PlainRowBlur540x1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedPointBlur540x1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
