@@ -40,6 +40,15 @@ bool Animator::GetBool(std::string_view name) const {
     return p && p->parameters().GetBool(name);
 }
 
+void Animator::SetBool(int id, bool value) {
+    if (AnimatorPlayback* p = Live()) p->parameters().SetBool(id, value);
+}
+
+bool Animator::GetBool(int id) const {
+    AnimatorPlayback* p = Live();
+    return p && p->parameters().GetBool(id);
+}
+
 void Animator::SetTrigger(std::string_view name) {
     if (AnimatorPlayback* p = Live()) p->parameters().SetTrigger(name, true);
 }

@@ -28,6 +28,10 @@ public:
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
+    // By id, for what sets a parameter every frame: the name hashed once, by StringToHash.
+    void SetBool(int id, bool value);
+    bool GetBool(int id) const;
+    static constexpr int StringToHash(std::string_view name) { return ParameterId(name); }
     // A trigger stays set until a transition that tests it is taken, or until it is reset.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);

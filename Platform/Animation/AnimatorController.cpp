@@ -29,6 +29,7 @@ AnimatorParameter ReadParameter(const AssetReader& reader) {
     AnimatorParameter p;
     p.name = reader.Text("name");
     if (p.name.empty()) reader.Member("name").Fail("expected a parameter name");
+    p.id = ParameterId(p.name);
     p.type = ReadParameterType(reader);
     if (!reader.Has("default")) return p;
     const AssetReader value = reader.Member("default");
@@ -163,6 +164,13 @@ const bool registered = [] {
 
 }  // namespace
 
+int AnimatorController::FindParameter(int id) const {
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].id == id) return int(i);
+    }
+    return -1;
+}
+
 int AnimatorController::FindParameter(std::string_view parameterName) const {
     for (size_t i = 0; i < parameters.size(); ++i) {
         if (parameters[i].name == parameterName) return int(i);
@@ -178,6 +186,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         AnimatorParameter parameter = ReadParameter(p);
         if (controller->FindParameter(parameter.name) >= 0)
             p.Fail("a second parameter named \"" + parameter.name + "\"");
+        if (const int same = controller->FindParameter(parameter.id); same >= 0)
+            p.Fail("the parameters \"" + controller->parameters[size_t(same)].name + "\" and \"" + parameter.name +
+                   "\" have the same id");
         controller->parameters.push_back(std::move(parameter));
     }
     const std::vector<AssetReader> layers = reader.Elements("layers", true);

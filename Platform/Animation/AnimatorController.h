@@ -29,6 +29,7 @@ public:
     std::vector<AnimatorLayer> layers;
 
     int FindParameter(std::string_view parameterName) const;
+    int FindParameter(int id) const;
 
     // Throws AssetError naming `file` and what is wrong.
     static std::shared_ptr<AnimatorController> FromJson(const Json& json, const std::string& file);

@@ -29,14 +29,24 @@ AnimatorParameters::AnimatorParameters(const AnimatorController& controller, std
 }
 
 int AnimatorParameters::Find(std::string_view name, AnimatorParameterType type, bool orTrigger) const {
-    const int index = controller_.FindParameter(name);
+    return Checked(controller_.FindParameter(name), "\"" + std::string(name) + "\"", type, orTrigger);
+}
+
+int AnimatorParameters::Find(int id, AnimatorParameterType type, bool orTrigger) const {
+    const int index = controller_.FindParameter(id);
+    if (index >= 0 && controller_.parameters[size_t(index)].type == type) return index;
+    return Checked(index, "with the id " + std::to_string(id), type, orTrigger);
+}
+
+// The index when it names a parameter of the type, else -1, reported once for what was asked.
+int AnimatorParameters::Checked(int index, std::string_view shown, AnimatorParameterType type, bool orTrigger) const {
     if (index >= 0) {
         const AnimatorParameterType actual = controller_.parameters[size_t(index)].type;
         if (actual == type || (orTrigger && actual == AnimatorParameterType::Trigger)) return index;
     }
-    if (reported_.insert(std::string(name)).second) {
+    if (reported_.insert(std::string(shown)).second) {
         Debug::LogWarning("Animator on \"" + owner_ + "\": controller \"" + controller_.name + "\" has no " +
-                          TypeName(type) + " parameter \"" + std::string(name) + "\"");
+                          TypeName(type) + " parameter " + std::string(shown));
     }
     return -1;
 }
@@ -54,6 +64,15 @@ void AnimatorParameters::SetBool(std::string_view name, bool value) {
 
 bool AnimatorParameters::GetBool(std::string_view name) const {
     const int i = Find(name, AnimatorParameterType::Bool, true);
+    return i >= 0 && values_[size_t(i)].flag;
+}
+
+void AnimatorParameters::SetBool(int id, bool value) {
+    if (const int i = Find(id, AnimatorParameterType::Bool, true); i >= 0) Assign(values_[size_t(i)].flag, value);
+}
+
+bool AnimatorParameters::GetBool(int id) const {
+    const int i = Find(id, AnimatorParameterType::Bool, true);
     return i >= 0 && values_[size_t(i)].flag;
 }
 

@@ -22,6 +22,9 @@ public:
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
+    // By the parameter's id (ParameterId); an id the controller lacks is reported once.
+    void SetBool(int id, bool value);
+    bool GetBool(int id) const;
     void SetTrigger(std::string_view name, bool set);
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
@@ -46,6 +49,8 @@ private:
     void Assign(T& slot, T value);
     // The index of the parameter, or -1 (reported once) when there is none of that type.
     int Find(std::string_view name, AnimatorParameterType type, bool orTrigger = false) const;
+    int Find(int id, AnimatorParameterType type, bool orTrigger = false) const;
+    int Checked(int index, std::string_view shown, AnimatorParameterType type, bool orTrigger) const;
 
     const AnimatorController& controller_;
     std::string owner_;

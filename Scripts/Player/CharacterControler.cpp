@@ -28,12 +28,12 @@ void CharacterControler::JumpScareHook() {
     if (!JumpScareLight) return;
     const bool lightRuns = JumpScareLight->isActiveAndEnabled();
     if (JumpScare) {
-        SetCameraBool("JumpScare", true);
+        SetCameraBool(kJumpScare, true);
         if (lightRuns) JumpScareLight->SetBool("LightF", true);
         return;
     }
     if (lightRuns) JumpScareLight->SetBool("LightF", false);
-    SetCameraBool("JumpScare", false);
+    SetCameraBool(kJumpScare, false);
 }
 
 void CharacterControler::OnTriggerEnter(engine::Collider& other) {

@@ -36,7 +36,7 @@ void CharacterControler2::Update() {
         Invoke("BrommIncome", kHostRunsInAfter);
         Invoke("JumpScareNow", kLatestJumpScareAfter);
     }
-    SetCameraBool("JumpScare", JumpScare);
+    SetCameraBool(kJumpScare, JumpScare);
     Advance(*this, FlagSet(), in);
 }
 

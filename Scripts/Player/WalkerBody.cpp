@@ -73,7 +73,7 @@ void WalkerBody::Advance(engine::Behaviour& self, const Flags& f, MoveInput in) 
     if (f.StopW) {
         SetMode(0.0f, 1.0f);
         f.speedM = 0.0f;
-        SetCameraBool("Iswalking", false);
+        SetCameraBool(kIswalking, false);
     }
     Fall(self, f, h, v);
     MeasureSpeed(self);
@@ -84,8 +84,8 @@ void WalkerBody::SetMode(float footstepPitch, float cameraSpeed) {
     if (camAnimator) camAnimator->speed = cameraSpeed;
 }
 
-void WalkerBody::SetCameraBool(const char* name, bool value) {
-    if (camAnimator) camAnimator->SetBool(name, value);
+void WalkerBody::SetCameraBool(int id, bool value) {
+    if (camAnimator) camAnimator->SetBool(id, value);
 }
 
 void WalkerBody::Fall(engine::Behaviour& self, const Flags& f, float h, float v) {
@@ -106,7 +106,7 @@ void WalkerBody::MeasureSpeed(engine::Behaviour& self) {
     speedPerSec = dt > 0.0f ? glm::distance(oldPosition, position) / dt : 0.0f;
     oldPosition = position;
     PlayWalkingSound = speedPerSec > 1.0f;
-    SetCameraBool("Iswalking", PlayWalkingSound);
+    SetCameraBool(kIswalking, PlayWalkingSound);
 }
 
 }  // namespace game

@@ -64,7 +64,10 @@ protected:
     static MoveInput ReadInput();
     // Footsteps, walk mode, ground test, walking, falling and the speed measure.
     void Advance(engine::Behaviour& self, const Flags& f, MoveInput in);
-    void SetCameraBool(const char* name, bool value);
+    // The camera animator's parameters, set every frame, by id.
+    static constexpr int kIswalking = engine::Animator::StringToHash("Iswalking");
+    static constexpr int kJumpScare = engine::Animator::StringToHash("JumpScare");
+    void SetCameraBool(int id, bool value);
 
     engine::Vector3 velocity{0.0f};
     engine::Vector3 oldPosition{0.0f};

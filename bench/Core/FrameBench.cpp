@@ -42,6 +42,8 @@ std::vector<Empty*> MakeBehaviours(int count) {
     return out;
 }
 
+// Floor: BM_BareLoopOf200Behaviours.
+// Goal: at most 1.3 times the floor.
 void BM_FrameOf200Behaviours(benchmark::State& state) {
     Boot();
     MakeBehaviours(200);
@@ -63,6 +65,8 @@ void BM_BareLoopOf200Behaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoopOf200Behaviours);
 
+// Floor: BM_Bare10000CoroutineResumes.
+// Goal: at most 2 times the floor.
 void BM_FrameResuming10000Routines(benchmark::State& state) {
     Boot();
     Waiter* w = GameObject::Create("W")->AddComponent<Waiter>();

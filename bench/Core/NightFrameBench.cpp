@@ -15,6 +15,8 @@ bool Reached(const bench::FirstNight& night, benchmark::State& state) {
     return false;
 }
 
+// Floor: BM_NightObjectPass.
+// Goal: at most 3 times the floor, 0 allocations a frame.
 void BM_NightFrame(benchmark::State& state) {
     bench::FirstNight night;
     if (!Reached(night, state)) return;
@@ -28,6 +30,8 @@ void BM_NightFrame(benchmark::State& state) {
 BENCHMARK(BM_NightFrame);
 
 // The same night while the guest walks through the lobby and the host's animator runs.
+// Floor: BM_NightObjectPass.
+// Goal: at most 3 times the floor, 0 allocations a frame.
 void BM_NightWalkingFrame(benchmark::State& state) {
     bench::FirstNight night;
     if (!Reached(night, state)) return;

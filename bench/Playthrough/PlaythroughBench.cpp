@@ -162,6 +162,7 @@ void Play(benchmark::State& state) {
     state.counters["x_realtime"] = gameSeconds / wallSeconds;
     state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
 }
+// Floor: BM_PlaythroughWithoutSync.
 // Goal: x_realtime at least 1,500 on a loaded machine, and wall_s within 1.2 times the floor's.
 void BM_Playthrough(benchmark::State& state) { Play(state); }
 BENCHMARK(BM_Playthrough)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Spawn(std::vector<std::string> args) {
+// The program's exit code, or -1; its processor time (user and system) is added to `cpuSeconds`.
+int Spawn(std::vector<std::string> args, double* cpuSeconds = nullptr) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -28,33 +31,55 @@ int Spawn(std::vector<std::string> args) {
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) return -1;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return -1;
+    if (cpuSeconds) {
+        *cpuSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The game's program from its start to its first main-menu frame, headless, its remote
-// configuration asked of a closed local port.
-void BM_StartUpToMainMenu(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / "hotel-bench-startup";
+// The game's program, headless, its remote configuration asked of a closed local port, from its
+// start until it has run `script`; cpu_ms is the processor time it took, all threads.
+void StartUp(benchmark::State& state, const char* name, const char* script) {
+    const fs::path folder = fs::temp_directory_path() / ("hotel-bench-startup-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    const fs::path script = folder / "menu.txt";
-    std::ofstream(script) << "expect-scene MainMenu 5\nquit\n";
+    const fs::path file = folder / name;
+    std::ofstream(file) << script;
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(folder / "data");
         state.ResumeTiming();
         if (Spawn({HOTEL_BINARY, "--headless", "--assets", HOTEL_ASSETS_DIR, "--data-dir", (folder / "data").string(),
-                   "--config-url", bench::kClosedConfigUrl, "--script", script.string()}) != 0)
-            state.SkipWithError("the run did not reach the main menu");
+                   "--config-url", bench::kClosedConfigUrl, "--script", file.string()},
+                  &cpuSeconds) != 0)
+            state.SkipWithError("the run did not end well");
     }
+    state.counters["cpu_ms"] = 1000.0 * cpuSeconds / double(state.iterations());
+    fs::remove_all(folder);
 }
+
+// To the first main-menu frame.
+// Floor: BM_StartUpAndHelp.
+// Goal: a closed local port, no name resolved: steady within a few percent from run to run.
+void BM_StartUpToMainMenu(benchmark::State& state) { StartUp(state, "menu.txt", "expect-scene MainMenu 5\nquit\n"); }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond);
+
+// To the end of the first frame.
+// Floor: BM_StartUpAndHelp.
+// Goal: cpu_ms at most 8: a headless run loads no window, sound or HTTP library before it needs one.
+void BM_StartUpToFirstFrame(benchmark::State& state) { StartUp(state, "frame.txt", "frames 1\nquit\n"); }
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // The floor: the same program started and ended before it boots the runtime.
 void BM_StartUpAndHelp(benchmark::State& state) {
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
-        if (Spawn({HOTEL_BINARY, "--help"}) != 0) state.SkipWithError("--help failed");
+        if (Spawn({HOTEL_BINARY, "--help"}, &cpuSeconds) != 0) state.SkipWithError("--help failed");
     }
+    state.counters["cpu_ms"] = 1000.0 * cpuSeconds / double(state.iterations());
 }
 BENCHMARK(BM_StartUpAndHelp)->Unit(benchmark::kMillisecond);
 

@@ -192,6 +192,8 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
 
 // The first load of a scene in a run: its file and every template it places are read and parsed,
 // then built. Each iteration boots afresh, outside the timing, so nothing read before is kept.
+// Floor: BM_SceneFilesParseOnce of the same scene.
+// Goal: at most 2 times the floor.
 void BM_SceneFirstLoad(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) {
         state.PauseTiming();

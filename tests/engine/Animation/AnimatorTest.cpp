@@ -73,6 +73,7 @@ TEST_F(AnimatorTest, TransitionsFollowBoolFloatAndIntConditions) {
     const Case cases[] = {
         {"nothing set", [](Animator&) {}, "Idle"},
         {"bool equals true", [](Animator& a) { a.SetBool("Lit", true); }, "Lit"},
+        {"bool set by its id", [](Animator& a) { a.SetBool(Animator::StringToHash("Lit"), true); }, "Lit"},
         {"float greater", [](Animator& a) { a.SetFloat("Speed", 3.0f); }, "Fast"},
         {"float at the threshold", [](Animator& a) { a.SetFloat("Speed", 2.0f); }, "Idle"},
         {"int equals", [](Animator& a) { a.SetInteger("Step", 2); }, "Second"},
@@ -357,8 +358,11 @@ TEST_F(AnimatorTest, WithoutAControllerOrAParameterTheCallsAreReportedOnce) {
 
     Animator* animator = Make("Machine", "Prompt");
     for (int i = 0; i < 3; ++i) animator->SetBool("FadeIn", true);
+    for (int i = 0; i < 3; ++i) animator->SetBool(Animator::StringToHash("FadeIn"), true);
     animator->SetFloat("Lit", 1.0f);
     EXPECT_EQ(LinesContaining("controller \"Machine\" has no bool parameter \"FadeIn\""), 1);
+    EXPECT_EQ(LinesContaining("has no bool parameter with the id " + std::to_string(Animator::StringToHash("FadeIn"))),
+              1);
     EXPECT_TRUE(Logged("has no float parameter \"Lit\""));
     EXPECT_FALSE(animator->GetBool("Lit"));
 }
