@@ -29,7 +29,7 @@ AnimatorParameters::AnimatorParameters(const AnimatorController& controller, std
 }
 
 int AnimatorParameters::Find(std::string_view name, AnimatorParameterType type, bool orTrigger) const {
-    return Checked(controller_.FindParameter(name), "\"" + std::string(name) + "\"", type, orTrigger);
+    return Checked(controller_.FindParameter(name), std::string(1, '"').append(name).append(1, '"'), type, orTrigger);
 }
 
 int AnimatorParameters::Find(int id, AnimatorParameterType type, bool orTrigger) const {

@@ -106,50 +106,69 @@ inline std::uint16_t Scaled(std::uint8_t value, std::uint16_t weight) {
 
 inline std::uint8_t Level(std::uint16_t sum) { return std::uint8_t(std::min<int>((sum + 64) >> 7, 255)); }
 
+// sums = the sum of the taps' bytes at their weights, for `count` bytes: four taps a sweep, so the
+// sums are read and written a quarter as often. Kept a call of its own so that its pointers stay
+// restrict-qualified and the loops run in vector lanes.
+[[gnu::noipa]] void SumTaps(const std::uint8_t* const* taps, const std::uint16_t* weights, std::size_t count,
+                            std::size_t n, std::uint16_t* __restrict sums) {
+    std::fill(sums, sums + count, std::uint16_t{0});
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const std::uint8_t* __restrict a = taps[k];
+        const std::uint8_t* __restrict b = taps[k + 1];
+        const std::uint8_t* __restrict c = taps[k + 2];
+        const std::uint8_t* __restrict d = taps[k + 3];
+        const std::uint16_t wa = weights[k], wb = weights[k + 1], wc = weights[k + 2], wd = weights[k + 3];
+        for (std::size_t i = 0; i < count; ++i)
+            sums[i] =
+                std::uint16_t(sums[i] + Scaled(a[i], wa) + Scaled(b[i], wb) + Scaled(c[i], wc) + Scaled(d[i], wd));
+    }
+    for (; k < n; ++k) {
+        const std::uint8_t* __restrict a = taps[k];
+        const std::uint16_t wa = weights[k];
+        for (std::size_t i = 0; i < count; ++i) sums[i] = std::uint16_t(sums[i] + Scaled(a[i], wa));
+    }
+}
+
+[[gnu::noipa]] void StoreLevels(const std::uint16_t* __restrict sums, std::size_t count, std::uint8_t* __restrict out) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = Level(sums[i]);
+}
+
 // The floor: the capture's four steps written plainly in the shader's own arithmetic: a copy in,
-// a pass of the 13 taps along every row and one down every column in 16-bit fixed point (sums
-// of a whole row at a time, as the shader's passes take them, the texels near the edges clamped),
-// a copy out.
+// a pass of the 13 taps along every row and one down every column in 16-bit fixed point, over a
+// whole row at a time, the texels near the edges clamped; a copy out.
 void BM_FixedPointBlur540x1200(benchmark::State& state) {
-    constexpr int kWidth = 540, kHeight = 1200, kC = 4;
-    constexpr int kStride = kWidth * kC;
+    constexpr int kWidth = 540, kHeight = 1200, kC = 4, kTaps = 2 * kReach + 1;
+    constexpr std::size_t kStride = std::size_t(kWidth) * kC;
+    constexpr std::size_t kInside = kStride - 2 * kReach * kC;
     const auto weights = FixedWeights();
-    const std::vector<std::uint8_t> picture = Noise(std::size_t(kStride) * kHeight);
+    const std::vector<std::uint8_t> picture = Noise(kStride * kHeight);
     std::vector<std::uint8_t> a(picture.size()), b(picture.size()), out(picture.size());
     std::vector<std::uint16_t> sums(kStride);
+    std::array<const std::uint8_t*, kTaps> taps{};
     for (auto _ : state) {
         std::copy(picture.begin(), picture.end(), a.begin());
         for (int y = 0; y < kHeight; ++y) {
             const std::uint8_t* src = a.data() + std::size_t(y) * kStride;
             std::uint8_t* dst = b.data() + std::size_t(y) * kStride;
-            std::fill(sums.begin(), sums.end(), std::uint16_t{0});
-            for (int k = 0; k < 2 * kReach + 1; ++k) {
-                const std::uint8_t* tap = src + (k - kReach) * kC;
-                for (int i = kReach * kC; i < kStride - kReach * kC; ++i)
-                    sums[std::size_t(i)] =
-                        std::uint16_t(sums[std::size_t(i)] + Scaled(tap[i], weights[std::size_t(k)]));
+            for (int k = 0; k < kTaps; ++k) taps[std::size_t(k)] = src + k * kC;
+            SumTaps(taps.data(), weights.data(), kInside, taps.size(), sums.data());
+            StoreLevels(sums.data(), kInside, dst + kReach * kC);
+            for (int x : {0, 1, 2, 3, 4, 5, kWidth - 6, kWidth - 5, kWidth - 4, kWidth - 3, kWidth - 2, kWidth - 1}) {
+                for (int c = 0; c < kC; ++c) {
+                    std::uint16_t sum = 0;
+                    for (int k = 0; k < kTaps; ++k)
+                        sum = std::uint16_t(sum + Scaled(src[std::clamp(x + k - kReach, 0, kWidth - 1) * kC + c],
+                                                         weights[std::size_t(k)]));
+                    dst[x * kC + c] = Level(sum);
+                }
             }
-            for (int i = kReach * kC; i < kStride - kReach * kC; ++i) dst[i] = Level(sums[std::size_t(i)]);
-            auto edge = [&](int i) {
-                std::uint16_t sum = 0;
-                for (int k = 0; k < 2 * kReach + 1; ++k)
-                    sum = std::uint16_t(sum + Scaled(src[std::clamp(i / kC + k - kReach, 0, kWidth - 1) * kC + i % kC],
-                                                     weights[std::size_t(k)]));
-                dst[i] = Level(sum);
-            };
-            for (int i = 0; i < kReach * kC; ++i) edge(i);
-            for (int i = kStride - kReach * kC; i < kStride; ++i) edge(i);
         }
         for (int y = 0; y < kHeight; ++y) {
-            std::fill(sums.begin(), sums.end(), std::uint16_t{0});
-            for (int k = 0; k < 2 * kReach + 1; ++k) {
-                const std::uint8_t* tap = b.data() + std::size_t(std::clamp(y + k - kReach, 0, kHeight - 1)) * kStride;
-                for (int i = 0; i < kStride; ++i)
-                    sums[std::size_t(i)] =
-                        std::uint16_t(sums[std::size_t(i)] + Scaled(tap[i], weights[std::size_t(k)]));
-            }
-            std::uint8_t* dst = a.data() + std::size_t(y) * kStride;
-            for (int i = 0; i < kStride; ++i) dst[i] = Level(sums[std::size_t(i)]);
+            for (int k = 0; k < kTaps; ++k)
+                taps[std::size_t(k)] = b.data() + std::size_t(std::clamp(y + k - kReach, 0, kHeight - 1)) * kStride;
+            SumTaps(taps.data(), weights.data(), kStride, taps.size(), sums.data());
+            StoreLevels(sums.data(), kStride, a.data() + std::size_t(y) * kStride);
         }
         std::copy(a.begin(), a.end(), out.begin());
         benchmark::DoNotOptimize(out.data());
