@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Core/Transform.h"
 
@@ -17,6 +18,10 @@ AnimatorPlayback::AnimatorPlayback(std::shared_ptr<AnimatorController> controlle
         for (const AnimatorState& state : layer.states) {
             std::vector<int>& stateSlots = slots.emplace_back();
             for (const PropertyCurve& curve : state.curves) {
+                if (curve.binding.property == AnimatedProperty::Field) watchable_ = false;
+                if (curve.binding.property != AnimatedProperty::Field &&
+                    curve.binding.property != AnimatedProperty::Active)
+                    drivesTransforms_ = true;
                 const auto found = std::find(keys.begin(), keys.end(), curve.binding.key);
                 stateSlots.push_back(int(found - keys.begin()));
                 if (found == keys.end()) keys.push_back(curve.binding.key);
@@ -53,15 +58,24 @@ bool AnimatorPlayback::PoseHolds() const {
     return posed_ && std::all_of(layers_.begin(), layers_.end(), [](const auto& l) { return l.SampledPoseHolds(); });
 }
 
-// The pose is written every frame, also when it holds: something else may have moved what it
-// drives, and the targets skip what is already in place.
+AnimatorPlayback::Stamp AnimatorPlayback::Now() const {
+    return {GameObject::stateVersion(), Transform::hierarchyVersion(),
+            drivesTransforms_ ? Transform::globalVersion() : 0};
+}
+
+// The pose is written every frame, also when it holds, since something else may have changed what
+// it drives (the targets skip what is already in place); a resting pose already written is
+// skipped only while nothing anywhere could have changed its targets.
 void AnimatorPlayback::Update(double seconds, Transform& root, std::vector<const AnimationEvent*>& fired) {
     if (resting_ && restVersion_ == parameters_.version()) {
         for (AnimatorLayerPlayer& layer : layers_) layer.Rest(seconds);
+        if (held_ && heldAt_ == Now()) return;
     } else {
         Advance(seconds, fired);
     }
     WritePose(root);
+    held_ = resting_ && watchable_;
+    heldAt_ = Now();
 }
 
 void AnimatorPlayback::Advance(double seconds, std::vector<const AnimationEvent*>& fired) {

@@ -51,6 +51,22 @@ private:
     // Every layer rests while the parameters stay at `restVersion_`.
     bool resting_ = false;
     uint64_t restVersion_ = 0;
+
+    // What a resting pose's targets depend on besides the animator: which objects exist, their
+    // active flags and parents, and (when it drives transforms) every transform's place.
+    struct Stamp {
+        uint64_t objects = 0;
+        uint64_t hierarchy = 0;
+        uint64_t moves = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp Now() const;
+    // Only objects' active flags and transforms are driven: fields have no change to watch.
+    bool watchable_ = true;
+    bool drivesTransforms_ = false;
+    // The resting pose is in place as of `heldAt_`.
+    bool held_ = false;
+    Stamp heldAt_;
 };
 
 }  // namespace engine

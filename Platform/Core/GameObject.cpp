@@ -5,7 +5,14 @@
 
 namespace engine {
 
+namespace {
+uint64_t stateCounter = 0;
+}  // namespace
+
+uint64_t GameObject::stateVersion() { return stateCounter; }
+
 GameObject::GameObject() {
+    ++stateCounter;
     name = "GameObject";
     type_ = described_<GameObject>;
     auto transform = std::make_unique<Transform>();
@@ -15,7 +22,7 @@ GameObject::GameObject() {
     components_.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { ++stateCounter; }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* go = World::Current().CreateObject();
@@ -38,6 +45,7 @@ int GameObject::sceneHandle() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ++stateCounter;
     World::Current().OnActiveChanged(*this);
 }
 

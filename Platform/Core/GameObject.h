@@ -77,6 +77,9 @@ public:
 
     // Active objects only.
     static GameObject* Find(std::string_view name);
+    // Changes whenever an object is made or destroyed or its own active flag changes: with
+    // Transform::hierarchyVersion, a cheap test for "every object is where and as it was".
+    static uint64_t stateVersion();
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
     template <class T>

@@ -299,6 +299,43 @@ TEST_F(AnimatorTest, AStillStateKeepsItsClockAndItsPoseUntilAParameterChanges) {
     EXPECT_EQ(replacement->level, 1.0f);
 }
 
+// A resting pose of active flags and places is not written again while nothing changes, so each
+// way its targets can change must bring it back: a switch, a move, a target destroyed and made
+// anew, one moved in under it.
+TEST_F(AnimatorTest, ARestingPoseOfFlagsAndPlacesComesBackOverEveryChangeToItsTargets) {
+    Animator* animator = Make("Flag", "Prompt");
+    GameObject* label = GameObject::Create("Label", &animator->transform());
+    Step(5);
+    const auto posed = [](const GameObject* target) {
+        return !target->activeSelf() && target->transform().localPosition() == Vector3(0, 1, 0);
+    };
+    EXPECT_TRUE(posed(label));
+
+    label->SetActive(true);
+    Step();
+    EXPECT_TRUE(posed(label));
+    label->transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_TRUE(posed(label));
+
+    Object::Destroy(label);
+    Step();
+    label = GameObject::Create("Label", &animator->transform());
+    Step();
+    EXPECT_TRUE(posed(label)) << "a target made anew";
+    Object::Destroy(label);
+    Step();
+    label = GameObject::Create("Label");
+    Step();
+    label->transform().SetParent(&animator->transform(), false);
+    Step();
+    EXPECT_TRUE(posed(label)) << "a target moved in under it";
+
+    animator->SetBool("FadeIn", true);
+    Step();
+    EXPECT_TRUE(label->activeSelf());
+}
+
 TEST_F(AnimatorTest, AnAnimatorMadeDuringThePassRunsFromTheNextPass) {
     Spawner::made.clear();
     Animator* mumbler = Make("Bed", "Mumbler");
