@@ -40,9 +40,9 @@ int Spawn(std::vector<std::string> args, double* cpuSeconds = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The game's program, headless, its remote configuration asked of a closed local port, from its
-// start until it has run `script`; cpu_ms is the processor time it took, all threads.
-void StartUp(benchmark::State& state, const char* name, const char* script) {
+// The game's program, headless, its remote configuration at `configUrl`, from its start until it
+// has run `script`; cpu_ms is the processor time it took, all threads.
+void StartUp(benchmark::State& state, const char* name, const char* script, const char* configUrl) {
     const fs::path folder = fs::temp_directory_path() / ("hotel-bench-startup-" + std::to_string(getpid()));
     fs::create_directories(folder);
     const fs::path file = folder / name;
@@ -53,7 +53,7 @@ void StartUp(benchmark::State& state, const char* name, const char* script) {
         fs::remove_all(folder / "data");
         state.ResumeTiming();
         if (Spawn({HOTEL_BINARY, "--headless", "--assets", HOTEL_ASSETS_DIR, "--data-dir", (folder / "data").string(),
-                   "--config-url", bench::kClosedConfigUrl, "--script", file.string()},
+                   "--config-url", configUrl, "--script", file.string()},
                   &cpuSeconds) != 0)
             state.SkipWithError("the run did not end well");
     }
@@ -61,17 +61,27 @@ void StartUp(benchmark::State& state, const char* name, const char* script) {
     fs::remove_all(folder);
 }
 
-// To the first main-menu frame.
+// To the first main-menu frame, the configuration asked of a closed local port.
 // Floor: BM_StartUpAndHelp.
-// Goal: a closed local port, no name resolved: steady within a few percent from run to run.
-void BM_StartUpToMainMenu(benchmark::State& state) { StartUp(state, "menu.txt", "expect-scene MainMenu 5\nquit\n"); }
+// Goal: no name resolved, so steady within a few percent from run to run.
+void BM_StartUpToMainMenu(benchmark::State& state) {
+    StartUp(state, "menu.txt", "expect-scene MainMenu 5\nquit\n", bench::kClosedConfigUrl);
+}
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond);
 
-// To the end of the first frame.
+// To the end of the first frame of a run that downloads nothing (its configuration address refused).
 // Floor: BM_StartUpAndHelp.
-// Goal: cpu_ms at most 8: a headless run loads no window, sound or HTTP library before it needs one.
-void BM_StartUpToFirstFrame(benchmark::State& state) { StartUp(state, "frame.txt", "frames 1\nquit\n"); }
+// Goal: cpu_ms at most 8: no window, sound or HTTP library is loaded before it is needed.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    StartUp(state, "frame.txt", "frames 1\nquit\n", bench::kRefusedConfigUrl);
+}
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The same with the configuration asked of a closed local port: the first frame opens libcurl.
+void BM_StartUpToFirstFrameAskingAClosedPort(benchmark::State& state) {
+    StartUp(state, "frame.txt", "frames 1\nquit\n", bench::kClosedConfigUrl);
+}
+BENCHMARK(BM_StartUpToFirstFrameAskingAClosedPort)->Unit(benchmark::kMillisecond);
 
 // The floor: the same program started and ended before it boots the runtime.
 void BM_StartUpAndHelp(benchmark::State& state) {
