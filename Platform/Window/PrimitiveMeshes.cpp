@@ -28,7 +28,7 @@ struct Geometry {
     }
 };
 
-constexpr int kSlices = 16;
+constexpr int kSlices = 12;
 
 // A flat square of `side` on the plane through `centre` with the normal `n`.
 void Face(Geometry& g, const Vector3& centre, const Vector3& n, const Vector3& u, float side) {
@@ -53,7 +53,7 @@ Geometry Cube() {
 // and the southern lowered by it, so a stretch of 0.5 makes the capsule.
 Geometry Round(float stretch) {
     Geometry g;
-    constexpr int kStacks = 10;
+    constexpr int kStacks = 8;
     const int rows = stretch > 0.0f ? kStacks + 2 : kStacks + 1;
     std::vector<std::uint16_t> firsts;
     for (int row = 0; row < rows; ++row) {

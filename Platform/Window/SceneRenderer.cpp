@@ -18,6 +18,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
+layout(location = 8) in vec3 aNormalMatrix[3];
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -26,11 +27,23 @@ out vec3 vEmission;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vNormal = mat3(aNormalMatrix[0], aNormalMatrix[1], aNormalMatrix[2]) * aNormal;
     vColor = aColor;
     vEmission = aEmission.rgb;
     gl_Position = uViewProjection * world;
 }
+)";
+
+// The depth pass needs only where each mesh lies; a program of its own spares the lighting inputs.
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* kFragment = R"(#version 330 core
@@ -104,12 +117,13 @@ float LargestScale(const Matrix4& m) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : program_(kVertex, kFragment, "scene") {
+SceneRenderer::SceneRenderer()
+    : program_(kVertex, kFragment, "scene"), depthProgram_(kDepthVertex, kDepthFragment, "scene depth") {
     glGenBuffers(1, &instanceBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (int i = 0; i < PrimitiveMeshes::kCount; ++i) {
         glBindVertexArray(meshes_.Of(PrimitiveType(i)).vertexArray);
-        for (GLuint location = 2; location <= 7; ++location) {
+        for (GLuint location = 2; location <= 10; ++location) {
             glEnableVertexAttribArray(location);
             glVertexAttribDivisor(location, 1);
         }
@@ -124,7 +138,7 @@ void SceneRenderer::Draw(const Camera& camera, float aspect) {
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     counts_ = {};
-    if (!program_.valid()) return;
+    if (!program_.valid() || !depthProgram_.valid()) return;
     const Transform& eye = camera.transform();
     eye_ = eye.position();
     // The world is left-handed with z forward; GL looks down -z.
@@ -144,6 +158,13 @@ void SceneRenderer::Draw(const Camera& camera, float aspect) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    // Depth first, so that each pixel is lit once however many walls lie behind it.
+    depthProgram_.Use();
+    glUniformMatrix4fv(depthProgram_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (int i = 0; i < PrimitiveMeshes::kCount; ++i)
+        DrawRun(PrimitiveType(i), firstOf_[i], firstOf_[i + 1] - firstOf_[i]);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
     glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(eye_));
@@ -153,11 +174,6 @@ void SceneRenderer::Draw(const Camera& camera, float aspect) {
     glUniform3f(program_.Uniform("uFogColor"), background.r, background.g, background.b);
     glUniform1f(program_.Uniform("uFogDensity"), 0.028f);
     SetLights(camera);
-    // Depth first, so that each pixel is lit once however many walls lie behind it.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (int i = 0; i < PrimitiveMeshes::kCount; ++i)
-        DrawRun(PrimitiveType(i), firstOf_[i], firstOf_[i + 1] - firstOf_[i]);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     for (int i = 0; i < PrimitiveMeshes::kCount; ++i)
         DrawRun(PrimitiveType(i), firstOf_[i], firstOf_[i + 1] - firstOf_[i]);
@@ -211,7 +227,9 @@ void SceneRenderer::Collect(const Matrix4& model, PrimitiveType mesh, const Colo
         }
     }
     ++counts_.drawn;
-    Item item{{model, color, emission}, mesh, glm::distance(Vector3(centre), eye_)};
+    // Normals turn with the inverse transpose, so that a squashed sphere still shades round.
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    Item item{{model, color, emission, normal}, mesh, glm::distance(Vector3(centre), eye_)};
     (color.a < 1.0f ? clear_ : opaque_).push_back(item);
 }
 
@@ -238,6 +256,10 @@ void SceneRenderer::DrawRun(PrimitiveType type, std::size_t first, std::size_t c
     glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(base + offsetof(Instance, emission)));
+    for (GLuint column = 0; column < 3; ++column) {
+        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, normal) + column * sizeof(Vector3)));
+    }
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, GLsizei(count));
     ++counts_.drawCalls;
 }

@@ -47,6 +47,7 @@ private:
         Matrix4 model;
         Color color;
         Color emission;
+        glm::mat3 normal;
     };
     struct Item {
         Instance instance;
@@ -61,6 +62,7 @@ private:
     void DrawRun(PrimitiveType mesh, std::size_t first, std::size_t count);
 
     GlProgram program_;
+    GlProgram depthProgram_;
     PrimitiveMeshes meshes_;
     GLuint instanceBuffer_ = 0;
     Matrix4 viewProjection_{1.0f};
