@@ -107,7 +107,7 @@ void main() {
 )";
 
 constexpr float kSpotInnerShare = 0.7f;
-constexpr float kBulbSize = 0.16f;
+constexpr float kBulbSize = 0.2f;
 
 bool Sees(const Camera& camera, const GameObject& object) { return (camera.cullingMask >> object.layer) & 1; }
 
