@@ -45,7 +45,7 @@ void GlRenderBackend::RenderCamera(Camera& camera) {
 }
 
 void GlRenderBackend::DrawScene(const Camera& camera, int width, int height) {
-    scene_.Draw(camera, float(width) / float(height));
+    scene_.Draw(camera, float(width) / float(height), height);
     worldText_.Draw(camera, scene_.viewProjection());
 }
 

@@ -21,6 +21,7 @@ struct Geometry {
         radius = std::max(radius, glm::length(p));
         return index;
     }
+    // Counter-clockwise seen from outside, in the object's own space.
     void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) { indices.insert(indices.end(), {a, b, c}); }
     void Square(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
         Triangle(a, b, c);
@@ -74,7 +75,7 @@ Geometry Round(float stretch) {
         for (int s = 0; s < kSlices; ++s) {
             const auto a = std::uint16_t(firsts[row] + s);
             const auto b = std::uint16_t(firsts[row + 1] + s);
-            g.Square(a, std::uint16_t(a + 1), std::uint16_t(b + 1), b);
+            g.Square(a, b, std::uint16_t(b + 1), std::uint16_t(a + 1));
         }
     }
     return g;
@@ -92,7 +93,7 @@ Geometry Cylinder() {
     for (int s = 0; s < kSlices; ++s) {
         const auto a = std::uint16_t(s);
         const auto b = std::uint16_t(s + kSlices + 1);
-        g.Square(a, std::uint16_t(a + 1), std::uint16_t(b + 1), b);
+        g.Square(a, b, std::uint16_t(b + 1), std::uint16_t(a + 1));
     }
     for (float y : {-1.0f, 1.0f}) {
         const Vector3 n(0, y, 0);
@@ -102,7 +103,10 @@ Geometry Cylinder() {
             const float a1 = glm::two_pi<float>() * float(s + 1) / kSlices;
             const std::uint16_t p = g.Add({0.5f * std::cos(a0), y, 0.5f * std::sin(a0)}, n);
             const std::uint16_t q = g.Add({0.5f * std::cos(a1), y, 0.5f * std::sin(a1)}, n);
-            g.Triangle(centre, p, q);
+            if (y > 0.0f)
+                g.Triangle(centre, q, p);
+            else
+                g.Triangle(centre, p, q);
         }
     }
     return g;

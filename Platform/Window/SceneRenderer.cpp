@@ -8,6 +8,8 @@
 #include "Rendering/Camera.h"
 #include "Rendering/Light.h"
 #include "Rendering/MeshRenderer.h"
+#include "UI/Outline.h"
+#include "UI/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -133,7 +135,8 @@ SceneRenderer::SceneRenderer()
 
 SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
-void SceneRenderer::Draw(const Camera& camera, float aspect) {
+void SceneRenderer::Draw(const Camera& camera, float aspect, int height) {
+    height_ = height;
     const Color& background = camera.backgroundColor;
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -178,6 +181,16 @@ void SceneRenderer::Draw(const Camera& camera, float aspect) {
     for (int i = 0; i < PrimitiveMeshes::kCount; ++i)
         DrawRun(PrimitiveType(i), firstOf_[i], firstOf_[i + 1] - firstOf_[i]);
     glDepthFunc(GL_LESS);
+    if (!hulls_.empty()) {
+        // The view's mirrored z turns the meshes' outward winding clockwise on the screen.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glCullFace(GL_FRONT);
+        const std::size_t first = opaque_.size() + clear_.size();
+        for (std::size_t i = 0; i < hulls_.size(); ++i) DrawRun(hulls_[i].mesh, first + i, 1);
+        glFrontFace(GL_CCW);
+        glDisable(GL_CULL_FACE);
+    }
     if (!clear_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -205,6 +218,7 @@ void SceneRenderer::Gather(const Camera& camera) {
             glm::scale(glm::translate(Matrix4(1.0f), light->transform().position()), Vector3(kBulbSize));
         Collect(model, PrimitiveType::Sphere, light->color, light->color * (2.0f + light->intensity));
     }
+    GatherOutlines(camera);
     // By mesh, and near to far within each, so the depth test skips what lies behind.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
         return a.mesh != b.mesh ? a.mesh < b.mesh : a.distance < b.distance;
@@ -214,6 +228,30 @@ void SceneRenderer::Gather(const Camera& camera) {
     for (int i = 0; i <= PrimitiveMeshes::kCount; ++i) {
         while (at < opaque_.size() && int(opaque_[at].mesh) < i) ++at;
         firstOf_[i] = at;
+    }
+}
+
+// A highlighted object's meshes again, grown by the outline's width in pixels at their distance and
+// drawn inside out in its flat colour: only their rim shows around the object.
+void SceneRenderer::GatherOutlines(const Camera& camera) {
+    hulls_.clear();
+    Outline::allLive(outlines_);
+    const float perMetre = 2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f) / float(std::max(1, height_));
+    for (const Outline* outline : outlines_) {
+        if (outline->GetComponent<RectTransform>() || !Sees(camera, outline->gameObject())) continue;
+        for (const MeshRenderer* renderer : outline->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!renderer->enabled()) continue;
+            const Matrix4& model = renderer->transform().localToWorldMatrix();
+            const float margin = outline->outlineWidth * perMetre * glm::distance(Vector3(model[3]), eye_);
+            Vector3 grow;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float size = glm::length(Vector3(model[axis]));
+                grow[axis] = size > 1e-6f ? (size + 2.0f * margin) / size : 1.0f;
+            }
+            const Color flat(0.0f, 0.0f, 0.0f, 1.0f);
+            hulls_.push_back(
+                {{glm::scale(model, grow), flat, outline->outlineColor, glm::mat3(1.0f)}, renderer->mesh, 0});
+        }
     }
 }
 
@@ -237,6 +275,7 @@ void SceneRenderer::Upload() {
     uploaded_.clear();
     for (const Item& item : opaque_) uploaded_.push_back(item.instance);
     for (const Item& item : clear_) uploaded_.push_back(item.instance);
+    for (const Item& item : hulls_) uploaded_.push_back(item.instance);
     if (uploaded_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uploaded_.size() * sizeof(Instance)), uploaded_.data(), GL_STREAM_DRAW);
