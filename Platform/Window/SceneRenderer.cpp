@@ -211,8 +211,9 @@ void SceneRenderer::Gather(const Camera& camera) {
         Collect(renderer->transform().localToWorldMatrix(), renderer->mesh, renderer->color, renderer->emission);
     }
     const Transform& eye = camera.transform();
-    for (Light* light : GameObject::FindObjectsOfType<Light>()) {
-        if (!light->enabled() || light->type == LightType::Directional || light->transform().parent() == &eye) continue;
+    Light::allLive(lights_);
+    for (const Light* light : lights_) {
+        if (light->type == LightType::Directional || light->transform().parent() == &eye) continue;
         if (!Sees(camera, light->gameObject())) continue;
         const Matrix4 model =
             glm::scale(glm::translate(Matrix4(1.0f), light->transform().position()), Vector3(kBulbSize));
@@ -309,9 +310,9 @@ void SceneRenderer::SetLights(const Camera& camera) {
     Vector3 colors[kMaxLights];
     Vector3 shapes[kMaxLights];
     int count = 0;
-    for (Light* light : GameObject::FindObjectsOfType<Light>()) {
+    for (const Light* light : lights_) {
         if (count == kMaxLights) break;
-        if (!light->enabled() || !Sees(camera, light->gameObject())) continue;
+        if (!Sees(camera, light->gameObject())) continue;
         const Transform& t = light->transform();
         positions[count] = Vector4(t.position(), float(light->type));
         directions[count] = t.forward();

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class Light;
 class MeshRenderer;
 class Outline;
 
@@ -76,6 +77,7 @@ private:
     Counts counts_;
     // Kept between frames so that a frame's pass allocates nothing once it has grown.
     std::vector<MeshRenderer*> renderers_;
+    std::vector<Light*> lights_;
     std::vector<Item> opaque_;
     std::vector<Item> clear_;
     std::vector<Outline*> outlines_;
