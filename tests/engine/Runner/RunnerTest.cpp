@@ -71,8 +71,8 @@ TEST_F(RunnerTest, AScriptThatPassesExitsZero) {
                                                         "expect-scene Second 1\n"
                                                         "expect-log \"Scene 'Nowhere'\" 0.5  # not yet\n")});
     EXPECT_EQ(run.code, 1) << run.output;
-    const HotelRun passing = Hotel({"--script", WriteScript("expect-scene First\nload-scene Nowhere\n"
-                                                            "expect-log \"Scene 'Nowhere' couldn't be loaded\" 1\n"
+    const HotelRun passing = Hotel({"--script", WriteScript("expect-scene First\nload-scene Second\n"
+                                                            "expect-scene Second 1\n"
                                                             "wait 0.5\nquit\nexpect-scene Never\n")});
     EXPECT_EQ(passing.code, 0) << passing.output;
 }
