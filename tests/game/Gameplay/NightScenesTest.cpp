@@ -84,5 +84,25 @@ TEST_F(NightScenesTest, EveryNightSceneHoldsTheHotelTheGuestItsZonesAndTheSleepV
     }
 }
 
+// The controls come from a template the walker places at run time, where the scene's data cannot
+// point; the beds that follow their skip overlay still find the pause button.
+TEST_F(NightScenesTest, TheFirstAndMidNightBedsHideTheControlsPauseButtonUnderTheirSkipOverlay) {
+    for (const char* night : {"FirstNight", "ThirdMIDNight"}) {
+        SCOPED_TRACE(night);
+        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
+        engine::SceneManager::LoadScene(night);
+        Step(3);
+        GameObject& pause = GameObject::Find("Controller")->transform().Find("Controls/PauseButton")->gameObject();
+        GameObject& overlay = GameObject::Find("GuestBed")->transform().Find("SleepScreen/Overlay")->gameObject();
+        EXPECT_TRUE(pause.activeSelf());
+        overlay.SetActive(true);
+        Step();
+        EXPECT_FALSE(pause.activeSelf()) << "no pause under the overlay";
+        overlay.SetActive(false);
+        Step();
+        EXPECT_TRUE(pause.activeSelf());
+    }
+}
+
 }  // namespace
 }  // namespace game
