@@ -27,18 +27,25 @@ void TriggerEnter01::Start() {
 
 void TriggerEnter01::OnTriggerStay(engine::Collider& other) {
     if (!other.CompareTag("Player") || !intrectUI) return;
+    isInside = true;
     intrectUI->SetActive(true);
-    if (!UICanvasControllerInput::KeyE()) return;
-    intrectUI->SetActive(false);
-    engine::Object::Destroy(intrectUI.get());
-    // The prompt dies only at the frame's end: forget it now so a later stay of this frame
-    // cannot start the exchange twice.
-    intrectUI = {};
-    conversation();
 }
 
 void TriggerEnter01::OnTriggerExit(engine::Collider& other) {
-    if (other.CompareTag("Player") && intrectUI) intrectUI->SetActive(false);
+    if (!other.CompareTag("Player")) return;
+    isInside = false;
+    if (intrectUI) intrectUI->SetActive(false);
+}
+
+// E is read every frame, not in the stay notification: physics steps every 0.02 s, so some
+// frames have none, and an E in such a frame would be lost.
+void TriggerEnter01::Update() {
+    if (!isInside || !intrectUI || !UICanvasControllerInput::KeyE()) return;
+    intrectUI->SetActive(false);
+    engine::Object::Destroy(intrectUI.get());
+    // The prompt dies only at the frame's end: forget it now so the exchange starts once.
+    intrectUI = {};
+    conversation();
 }
 
 void TriggerEnter01::conversation() {

@@ -25,6 +25,7 @@ public:
     void Start() override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<TriggerEnter01>& t);
 
@@ -35,6 +36,8 @@ private:
     void FinishSpeach();
 
     bool visibleUI = false;
+    // The guest is in the volume, from its first stay to its exit.
+    bool isInside = false;
 };
 
 }  // namespace game
