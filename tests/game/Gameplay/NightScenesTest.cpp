@@ -5,8 +5,11 @@
 
 #include "Animation/Animator.h"
 #include "Core/GameObject.h"
+#include "Core/Settings.h"
 #include "EngineTest.h"
 #include "Scenes/SceneManager.h"
+#include "Scripts/Core/SaveTasks.h"
+#include "Scripts/Gameplay/Doors/Door1Manager.h"
 #include "Scripts/Gameplay/Level2.h"
 #include "Scripts/Gameplay/Level2MID.h"
 #include "Scripts/Gameplay/Lobby.h"
@@ -101,6 +104,29 @@ TEST_F(NightScenesTest, TheFirstAndMidNightBedsHideTheControlsPauseButtonUnderTh
         overlay.SetActive(false);
         Step();
         EXPECT_TRUE(pause.activeSelf());
+    }
+}
+
+// A first night started again (Continue, or the return from the jump scare) has had its check-in:
+// the desk, whose talk follows it, starts at its saved step, and the guest is not asked to check
+// in again.
+TEST_F(NightScenesTest, AResumedFirstNightStartsAtTheDesksSavedStepWithoutCheckingInAgain) {
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed" : "new");
+        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
+        engine::Settings::Set("config-url", "http://127.0.0.1:1/TovoZudiz1Android/config.php");
+        engine::SceneManager::LoadScene("0_SwitchScene");
+        StepSeconds(2.5);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+        ASSERT_TRUE(SaveTasks::Instance);
+        if (resumed) SaveTasks::Instance->SaveSceneData(1, {.segmentIndex = 1});
+        engine::SceneManager::LoadScene("FirstNight");
+        StepSeconds(0.3);
+        GameObject* reception = GameObject::Find("Reception");
+        ASSERT_NE(reception, nullptr);
+        EXPECT_EQ(reception->transform().Find("Desk")->gameObject().activeSelf(), resumed);
+        EXPECT_EQ(reception->transform().Find("CheckIn/Prompt") != nullptr, !resumed);
+        EXPECT_EQ(Door1Manager::DoorIsLocked, !resumed) << "the desk's first talk opened door 1";
     }
 }
 
