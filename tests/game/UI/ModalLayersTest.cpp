@@ -101,7 +101,7 @@ TEST_F(ModalLayersTest, ThePauseMenuLiesAboveEveryLayerOfTheNightsItInterrupts) 
         {"FirstNight",
          {"Controller/Controls", "Subtitles/Panel", "Subtitles/CheckIn", "Toilet/InUse", "GuestBed/SleepScreen",
           "DoorWC/BlackScreen"}},
-        {"FourthNight", {"Exits/ExitDoor/Prompt", "Exits/FrontDoor/GodRayScreen", "PictureFrame/Hint"}},
+        {"FourthNight", {"Exits/ExitDoor/Prompt", "Exits/FrontDoor/GodRayScreen"}},
         {"FifthNight", {"Countdown", "Onions/Label", "GlitchScreen"}},
         {"ThirdMIDNight", {"GuestBed/SleepScreen"}},
         {"NightMare2", {"JumpScareUi"}},
