@@ -160,6 +160,20 @@ TEST_F(OutcryTest, EnteringFreezesTheGuestOnTheLineAndSpaceDismissesItAndArmsThe
     ExpectLineUp();
 }
 
+TEST_F(OutcryTest, OnlySpaceInsideItsVolumeArmsTheScare) {
+    Tap(KeyCode::Space);
+    EXPECT_FALSE(WTF::BrommShouldBebehindTheDoorNow) << "Space before the guest came";
+    Enter();
+    Tap(KeyCode::E);
+    EXPECT_FALSE(WTF::BrommShouldBebehindTheDoorNow) << "E inside";
+    Leave();
+    Tap(KeyCode::Space);
+    EXPECT_FALSE(WTF::BrommShouldBebehindTheDoorNow) << "Space after the guest was moved out";
+    Enter();
+    Tap(KeyCode::Space);
+    EXPECT_TRUE(WTF::BrommShouldBebehindTheDoorNow);
+}
+
 TEST_F(OutcryTest, AnOutcrySwitchedOffNeverRaisesTheFlag) {
     outcry->gameObject().SetActive(false);
     panel->SetActive(false);
