@@ -8,6 +8,7 @@
 #include "FrontEndFixture.h"
 #include "Prefs/PlayerPrefs.h"
 #include "Scripts/UI/MainMenuManager.h"
+#include "Scripts/UI/SaveLastPlayedScene.h"
 #include "Scripts/UI/UI_Button.h"
 #include "Services/ShareSheet.h"
 #include "UI/Button.h"
@@ -79,6 +80,16 @@ INSTANTIATE_TEST_SUITE_P(Stored, MenuRefreshTest,
                                            RefreshCase{"NotInTheBuild", "Basement", false, true},
                                            RefreshCase{"Empty", "", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Continue relies on the night's name on disk, written by the night's start: in a scene that holds
+// nothing else that saves the store (no controls, no conversation), the next run still finds it.
+TEST_F(MainMenuTest, ANightsStartAloneStoresItsNameForTheNextRun) {
+    BootWith(std::string(HOTEL_TESTS_DIR) + "/game/Assets", TempDir("bare"));
+    engine::SceneManager::LoadScene("ThirdNight");
+    engine::GameObject::Create("LastScenePlayed")->AddComponent<SaveLastPlayedScene>();
+    Step(2);
+    EXPECT_EQ(StoredOnDisk(kLastScene), "ThirdNight");
+}
 
 TEST_F(MainMenuTest, NewGameWithoutAStayFadesPlaysItsClipAndThenLoadsTheIntro) {
     PlayerPrefs::SetString(kProgress, kSavedProgress);
