@@ -5,8 +5,7 @@
 
 #include "Core/GameObject.h"
 #include "Core/Settings.h"
-#include "EngineTest.h"
-#include "Prefs/PlayerPrefs.h"
+#include "FrontEndFixture.h"
 #include "Scenes/SceneManager.h"
 #include "UI/Canvas.h"
 #include "UI/Raycaster.h"
@@ -24,30 +23,17 @@ using engine::GameObject;
 // A panel that interrupts the game (the pause menu, the main menu's panels) lies above what it
 // interrupts, in the game's own scenes: it draws later (its root canvas sorts higher) and every
 // press over it reaches it, on its own controls and on those of what lies under it.
-class ModalLayersTest : public engine::testing::EngineTest {
+class ModalLayersTest : public FrontEndFixture {
 protected:
     void SetUp() override {
-        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
+        FrontEndFixture::SetUp();
         engine::Settings::Set("config-url", "http://127.0.0.1:1/TovoZudiz1Android/config.php");
-        engine::PlayerPrefs::SetInt("UserOptedOut", 0);
         // A landscape window, where the night's subtitles reach up to the pause menu's lower buttons.
         engine::Screen::SetResolution(1280, 720);
     }
 
-    static GameObject& Object(const std::string& path) {
-        const size_t slash = path.find('/');
-        for (engine::Transform* t : GameObject::FindObjectsOfType<engine::Transform>(true)) {
-            if (t->parent() || t->gameObject().name != path.substr(0, slash)) continue;
-            if (slash == std::string::npos) return t->gameObject();
-            if (engine::Transform* found = t->Find(path.substr(slash + 1))) return found->gameObject();
-        }
-        throw std::runtime_error("no object " + path);
-    }
     static void ShowWithParents(GameObject& object) {
         for (engine::Transform* t = &object.transform(); t; t = t->parent()) t->gameObject().SetActive(true);
-    }
-    static bool Within(const GameObject& object, const GameObject& ancestor) {
-        return object.transform().IsChildOf(ancestor.transform());
     }
     static std::string PathOf(const GameObject& object) {
         std::string path = object.name;
@@ -85,7 +71,7 @@ protected:
             for (const engine::Vector2& p : points) {
                 if (!engine::RectTransformUtility::RectangleContainsScreenPoint(*modalRect, p)) continue;
                 const GameObject* hit = engine::Raycaster::Topmost(p);
-                EXPECT_TRUE(hit && Within(*hit, modal))
+                EXPECT_TRUE(hit && hit->transform().IsChildOf(modal.transform()))
                     << "a press at (" << p.x << ", " << p.y << ") reaches " << (hit ? PathOf(*hit) : "nothing");
             }
             under.SetActive(false);
@@ -108,8 +94,7 @@ TEST_F(ModalLayersTest, ThePauseMenuLiesAboveEveryLayerOfTheNightsItInterrupts) 
     };
     for (const auto& night : nights) {
         SCOPED_TRACE(night.scene);
-        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
-        engine::Screen::SetResolution(1280, 720);
+        SetUp();
         engine::SceneManager::LoadScene(night.scene);
         Step(3);
         ExpectAbove("Controller/PauseMenu/Panel", night.under);
@@ -117,9 +102,7 @@ TEST_F(ModalLayersTest, ThePauseMenuLiesAboveEveryLayerOfTheNightsItInterrupts) 
 }
 
 TEST_F(ModalLayersTest, TheMainMenusPanelsLieAboveTheMenuAndTheFeaturedCard) {
-    engine::SceneManager::LoadScene("0_SwitchScene");
-    StepSeconds(2.5);
-    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    BootToMenu();
     for (const char* panel : {"Panels/WarningPanel", "Panels/CreditsPanel", "Panels/RemoveAdsPanel",
                               "Panels/UpdatePanel", "Panels/MoreGamesPanel"}) {
         ExpectAbove(panel, {"Canvas/Menu", "Canvas/Share", "Show/MenuOverlay/FeaturedCard"});
