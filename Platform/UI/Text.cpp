@@ -8,11 +8,11 @@ namespace {
 LiveList<Text> live;
 }  // namespace
 
+void Text::allLive(std::vector<Text*>& out) { live.Get(out); }
+
 void Text::OnEnable() { live.Add(*this); }
 
 void Text::OnDisable() { live.Remove(*this); }
-
-void Text::GetEnabled(std::vector<Text*>& out) { live.Get(out); }
 
 uint64_t Text::enabledRevision() { return live.revision(); }
 

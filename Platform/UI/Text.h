@@ -16,13 +16,13 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-    // The labels enabled on active objects, in creation order, into a buffer the caller keeps.
-    static void GetEnabled(std::vector<Text*>& out);
+    // The enabled labels on active objects, in creation order, into a buffer the caller keeps.
+    static void allLive(std::vector<Text*>& out);
     // Changes whenever a label is enabled or disabled: a watcher of labels looks again only then.
     static uint64_t enabledRevision();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(TypeBuilder<Text>& t);
 };

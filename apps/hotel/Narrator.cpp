@@ -53,7 +53,7 @@ void Narrator::Observe() {
 // A label that stays shown keeps what it told; one that went out of sight forgets it, so it tells
 // its line again when it comes back.
 void Narrator::Rewatch() {
-    engine::Text::GetEnabled(enabled_);
+    engine::Text::allLive(enabled_);
     rewatched_.clear();
     for (engine::Text* text : enabled_) {
         engine::GameObject& object = text->gameObject();
