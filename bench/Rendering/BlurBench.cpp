@@ -106,11 +106,19 @@ inline std::uint16_t Scaled(std::uint8_t value, std::uint16_t weight) {
 
 inline std::uint8_t Level(std::uint16_t sum) { return std::uint8_t(std::min<int>((sum + 64) >> 7, 255)); }
 
+// A call of its own that GCC does not copy with constant arguments: in such a copy it gave up the
+// loops' vector lanes. Clang has no such attribute and needs none.
+#if defined(__clang__)
+#define PLAIN_CALL [[gnu::noinline]]
+#else
+#define PLAIN_CALL [[gnu::noipa]]
+#endif
+
 // sums = the sum of the taps' bytes at their weights, for `count` bytes: four taps a sweep, so the
 // sums are read and written a quarter as often. Kept a call of its own so that its pointers stay
 // restrict-qualified and the loops run in vector lanes.
-[[gnu::noipa]] void SumTaps(const std::uint8_t* const* taps, const std::uint16_t* weights, std::size_t count,
-                            std::size_t n, std::uint16_t* __restrict sums) {
+PLAIN_CALL void SumTaps(const std::uint8_t* const* taps, const std::uint16_t* weights, std::size_t count, std::size_t n,
+                        std::uint16_t* __restrict sums) {
     std::fill(sums, sums + count, std::uint16_t{0});
     std::size_t k = 0;
     for (; k + 4 <= n; k += 4) {
@@ -130,7 +138,7 @@ inline std::uint8_t Level(std::uint16_t sum) { return std::uint8_t(std::min<int>
     }
 }
 
-[[gnu::noipa]] void StoreLevels(const std::uint16_t* __restrict sums, std::size_t count, std::uint8_t* __restrict out) {
+PLAIN_CALL void StoreLevels(const std::uint16_t* __restrict sums, std::size_t count, std::uint8_t* __restrict out) {
     for (std::size_t i = 0; i < count; ++i) out[i] = Level(sums[i]);
 }
 
