@@ -18,6 +18,7 @@
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Guard.h"
+#include "Core/JsonReader.h"
 #include "Core/Log.h"
 #include "Core/World.h"
 
@@ -54,14 +55,20 @@ std::optional<Json> ReadSettings(const std::string& path) {
         Debug::LogWarning("Application: no settings file at " + path + "; using the default build settings");
         return std::nullopt;
     }
-    std::string text;
-    if (std::filesystem::file_size(path, error) <= kMaxSettingsBytes) {
-        std::ifstream in(path, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxSettingsBytes) {
+        Debug::LogWarning("Application: " + path + " is larger than " + std::to_string(kMaxSettingsBytes) +
+                          " bytes; using the default build settings");
+        return std::nullopt;
     }
-    Json settings = Json::parse(text, nullptr, false, true);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why;
+    Json settings = JsonReader::Parse(text, true, why);
     if (settings.is_discarded() || !settings.is_object()) {
-        Debug::LogWarning("Application: " + path + " is not a JSON object; using the default build settings");
+        const std::string reason = why.empty() ? "" : " (" + why + ")";
+        Debug::LogWarning("Application: " + path + " is not a JSON object" + reason +
+                          "; using the default build settings");
         return std::nullopt;
     }
     return settings;

@@ -1,6 +1,7 @@
 #include "Window/FontAtlas.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +10,13 @@
 namespace engine {
 
 FontAtlas::FontAtlas(const std::string& path) : baked_(kCount) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxFileBytes) {
+        Debug::LogError("Font " + path + " is larger than " + std::to_string(kMaxFileBytes) +
+                        " bytes: text is not drawn");
+        return;
+    }
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> font((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (font.empty()) {

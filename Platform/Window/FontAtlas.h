@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <stb_truetype.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace engine {
 class FontAtlas {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
 
     struct Glyph {
         Rect screen;

@@ -32,6 +32,12 @@ void EngineTest::Press(KeyCode key) {
     Input::QueueKey(key, false);
 }
 
+std::string EngineTest::DeeplyNested(int levels, const std::string& rest) {
+    std::string text = R"({"deep": )";
+    for (int i = 0; i < levels; ++i) text += R"({"a": )";
+    return text + "1" + std::string(std::size_t(levels), '}') + rest + "}";
+}
+
 std::string EngineTest::TempDir(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
