@@ -12,6 +12,7 @@
 #include "Core/Application.h"
 #include "Core/BootOptions.h"
 #include "Core/Log.h"
+#include "Core/LogText.h"
 #include "Core/Settings.h"
 #include "Core/System.h"
 #include "Engine/Engine.h"
@@ -104,7 +105,7 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, engine::Wi
                     return kOk;
                 case ScriptPlayer::Status::Failed:
                     engine::Debug::LogError(player->failure());
-                    std::fprintf(stderr, "hotel: %s\n", player->failure().c_str());
+                    std::fprintf(stderr, "hotel: %s\n", engine::LogText::Escape(player->failure()).c_str());
                     return kExpectationFailed;
             }
         }
@@ -132,7 +133,7 @@ int Runner::Run(const std::vector<std::string>& args) {
     try {
         if (!o.script.empty()) player.emplace(Script::Load(o.script));
     } catch (const ScriptError& e) {
-        return Refuse(e.what());
+        return Refuse(engine::LogText::Escape(e.what()));
     }
     const std::string assets = AssetsFolder(o);
     if (!std::filesystem::exists(assets + "/build.json")) return Refuse("no build list at " + assets + "/build.json");

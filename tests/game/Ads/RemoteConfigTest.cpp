@@ -5,8 +5,10 @@
 
 #include "AdsTest.h"
 #include "ConfigServer.h"
+#include "Core/LogText.h"
 #include "Core/Settings.h"
 #include "Scripts/Ads/GameSettings.h"
+#include "Scripts/Ads/RemoteConfigReply.h"
 #include "Scripts/Ads/Show.h"
 #include "Scripts/Ads/VersionChecker.h"
 #include "Scripts/Core/LoadingScene.h"
@@ -201,6 +203,17 @@ TEST_F(RemoteConfigTest, BadRepliesAndAddressesGiveALogLineTheDefaultsAndARetry)
         EXPECT_EQ(std::string(Show::app1_name), "kept") << c.what;
         StepSettled(c.retry + 0.2);
         EXPECT_EQ(server.ConfigRequests(), 2) << c.what;
+    }
+}
+
+// Whatever a reply holds, the line that logs it stays one line for a reader of the log.
+TEST(RemoteConfigReplyTest, TheLoggedReplyEscapesWhatCouldBreakOrHideALine) {
+    EXPECT_EQ(RemoteConfigReply::ForLog("true\r\nfalse\n"), "true\\r\\nfalse\\n");
+    for (const char* body : {"next \xC2\x85 line", "separator \xE2\x80\xA8",
+                             "csi \xC2\x9B"
+                             "2J",
+                             "stray \xff byte"}) {
+        EXPECT_TRUE(engine::LogText::IsPlain(RemoteConfigReply::ForLog(body))) << body;
     }
 }
 
