@@ -246,6 +246,7 @@ TEST_F(RemoteConfigTest, OnlyHttpsOrPlainHttpToThisMachineIsFetched) {
                           {"file:///etc/passwd", true},
                           {"http://127.0.0.1.example.com/x", true},
                           {"http://user@evil.example/x", true},
+                          {"http://127.0.0.1./x", true},
                           {"http://localhost:1/TovoZudiz1Android/config.php", false},
                           {"http://127.0.0.1:1/TovoZudiz1Android/config.php", false}};
     for (const Case& c : cases) {
@@ -253,6 +254,11 @@ TEST_F(RemoteConfigTest, OnlyHttpsOrPlainHttpToThisMachineIsFetched) {
         EXPECT_EQ(Logged("Remote config address refused"), c.refused) << c.url;
         EXPECT_EQ(Logged("Error .. "), !c.refused) << c.url;
     }
+    Fetch("http://player:hidden-password@config.example.com/x?key=hidden-key");
+    EXPECT_FALSE(Logged("hidden"));
+    EXPECT_TRUE(
+        Logged("Remote config address refused (https, or http to this machine only): "
+               "http://config.example.com/x"));
 }
 
 TEST_F(RemoteConfigTest, TheReplySwitchesALiveMenuAndLeavesAnEndedOneAlone) {
