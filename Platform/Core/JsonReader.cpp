@@ -1,6 +1,7 @@
 #include "Core/JsonReader.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -25,6 +26,62 @@ std::size_t AfterComment(std::string_view text, std::size_t at) {
     return end == std::string_view::npos ? text.size() : end + 2;
 }
 
+// Follows the parser through the document, object by object, to find keys an object repeats.
+class RepeatFinder {
+public:
+    explicit RepeatFinder(std::vector<std::string>& repeats) : repeats_(repeats) {}
+
+    bool operator()(int, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                open_.push_back({event == Event::object_start, {}, {}, 0});
+                break;
+            case Event::key:
+                Key(parsed.get<std::string>());
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                if (!open_.empty()) open_.pop_back();
+                Next();
+                break;
+            case Event::value:
+                Next();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Open {
+        bool object;
+        std::unordered_set<std::string> keys;
+        std::string key;
+        std::size_t index;
+    };
+
+    void Key(std::string key) {
+        if (open_.empty()) return;
+        Open& object = open_.back();
+        if (!object.keys.insert(key).second) {
+            std::string where;
+            for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+                where += "/" + (open_[i].object ? open_[i].key : std::to_string(open_[i].index));
+            }
+            repeats_.push_back("the key \"" + key + "\" appears twice in " + (where.empty() ? "/" : where));
+        }
+        object.key = std::move(key);
+    }
+    // A value ended: the array holding it moves on to its next element.
+    void Next() {
+        if (!open_.empty() && !open_.back().object) ++open_.back().index;
+    }
+
+    std::vector<std::string>& repeats_;
+    std::vector<Open> open_;
+};
+
 }  // namespace
 
 std::size_t JsonReader::Depth(std::string_view text) {
@@ -46,7 +103,7 @@ std::size_t JsonReader::Depth(std::string_view text) {
     return deepest;
 }
 
-Json JsonReader::Parse(std::string_view text, bool comments, std::string& error) {
+Json JsonReader::Parse(std::string_view text, bool comments, std::string& error, std::vector<std::string>* repeats) {
     const Json refused(Json::value_t::discarded);
     if (text.find('\0') != std::string_view::npos) {
         error = "not valid JSON (it holds a NUL byte)";
@@ -57,6 +114,7 @@ Json JsonReader::Parse(std::string_view text, bool comments, std::string& error)
         return refused;
     }
     try {
+        if (repeats) return Json::parse(text, RepeatFinder(*repeats), true, comments);
         return Json::parse(text, nullptr, true, comments);
     } catch (const Json::exception& e) {
         error = std::string("not valid JSON (") + e.what() + ")";

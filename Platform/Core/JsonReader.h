@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Core/Json.h"
 
@@ -16,8 +17,11 @@ class JsonReader {
 public:
     static constexpr std::size_t kMaxDepth = 256;
 
-    // The document, or a discarded value (is_discarded()) with the reason in `error`.
-    static Json Parse(std::string_view text, bool comments, std::string& error);
+    // The document, or a discarded value (is_discarded()) with the reason in `error`. A key that
+    // appears twice in one object keeps its later value; given `repeats`, each such key is told
+    // there, with where its object lies ("the key "name" appears twice in /objects/0").
+    static Json Parse(std::string_view text, bool comments, std::string& error,
+                      std::vector<std::string>* repeats = nullptr);
     // The deepest nesting of arrays and objects, what strings and comments hold not counted.
     static std::size_t Depth(std::string_view text);
 };

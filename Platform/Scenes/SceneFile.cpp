@@ -6,6 +6,7 @@
 #include "Core/GameObject.h"
 #include "Core/JsonReader.h"
 #include "Core/LayerMask.h"
+#include "Core/Log.h"
 #include "Core/Types.h"
 #include "Scenes/Template.h"
 
@@ -466,8 +467,10 @@ Json WriteObject(const GameObject& go, SaveContext& c) {
 
 Json SceneFile::Parse(const std::string& text, const std::string& file) {
     std::string error;
-    Json document = JsonReader::Parse(text, true, error);
+    std::vector<std::string> repeats;
+    Json document = JsonReader::Parse(text, true, error, &repeats);
     if (document.is_discarded()) throw AssetError(file + ": " + error);
+    for (const std::string& repeat : repeats) Debug::LogWarning(file + ": " + repeat + "; the later value is used");
     return document;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Core/JsonReader.h"
 
@@ -47,6 +48,20 @@ TEST(JsonReaderTest, TextTooDeepOrHoldingANulIsRefusedWithItsReason) {
         EXPECT_EQ(document.is_discarded(), !c.error.empty());
         EXPECT_EQ(error.substr(0, c.error.size()), c.error);
     }
+}
+
+TEST(JsonReaderTest, AKeyAnObjectRepeatsIsToldWithWhereItsObjectLies) {
+    std::string error;
+    std::vector<std::string> repeats;
+    const Json document = JsonReader::Parse(
+        R"({"a": 1, "list": [{"x": 1}, {"x": 1, "\u0078": 2}], "o": {"k": [1, {"k": 0, "k": 1}]}, "a": 3})", false,
+        error, &repeats);
+    ASSERT_TRUE(document.is_object()) << error;
+    EXPECT_EQ(document["a"], 3);
+    EXPECT_EQ(document["list"][1]["x"], 2);
+    EXPECT_EQ(repeats, (std::vector<std::string>{R"(the key "x" appears twice in /list/1)",
+                                                 R"(the key "k" appears twice in /o/k/1)",
+                                                 R"(the key "a" appears twice in /)"}));
 }
 
 }  // namespace

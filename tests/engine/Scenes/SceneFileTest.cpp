@@ -206,6 +206,12 @@ TEST_F(SceneFileTest, AFileTooLargeOrNestedTooDeeplyIsRefusedNamingIt) {
     EXPECT_EQ(SceneManager::buildList(), (std::vector<std::string>{"Deep", "Large"}));
 }
 
+TEST_F(SceneFileTest, AKeyRepeatedInAnObjectIsLoggedAndTheLaterValueKept) {
+    EXPECT_EQ(Refusal(R"({"objects": [{"name": "Early", "tag": "Player", "name": "Late"}]})"), "");
+    EXPECT_NE(GameObject::Find("Late"), nullptr);
+    EXPECT_TRUE(Logged(R"(bad.json: the key "name" appears twice in /objects/0; the later value is used)"));
+}
+
 TEST_F(SceneFileTest, TwoOverridesOfOneFieldLeaveTheLaterOne) {
     EXPECT_EQ(Refusal(R"({"objects": [{"template": "Widget", "overrides": [
         {"path": "Core", "components": {"Pointer": {"target": {"ref": "Widget/Gone"}}}},
