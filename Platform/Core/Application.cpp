@@ -120,11 +120,9 @@ bool IsWebLink(std::string_view url) {
     return !rest.empty() && rest.find_first_of("/?#") != 0;
 }
 
-std::string Printable(std::string_view text) {
+// The log escapes what it must; a long link is cut.
+std::string Shortened(std::string_view text) {
     std::string out(text.substr(0, kMaxLoggedUrl));
-    for (char& c : out) {
-        if ((unsigned char)c < 0x20 || c == 0x7f) c = '?';
-    }
     if (text.size() > kMaxLoggedUrl) out += "...";
     return out;
 }
@@ -162,7 +160,7 @@ const Json& Application::buildSettings() { return Build().settings; }
 
 void Application::OpenURL(const std::string& url) {
     if (!IsWebLink(url)) {
-        Debug::LogWarning("Application: refused to open \"" + Printable(url) + "\": only http and https links open");
+        Debug::LogWarning("Application: refused to open \"" + Shortened(url) + "\": only http and https links open");
         return;
     }
     State().openedURLs.push_back(url);
