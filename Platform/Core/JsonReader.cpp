@@ -82,26 +82,58 @@ private:
     std::vector<Open> open_;
 };
 
-}  // namespace
+// Where the blanks and comments from `at` end.
+std::size_t AfterBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        const char c = text[at];
+        const std::size_t after = c == ' ' || c == '\t' || c == '\n' || c == '\r' ? at + 1 : AfterComment(text, at);
+        if (after == at) return at;
+        at = after;
+    }
+    return at;
+}
 
-std::size_t JsonReader::Depth(std::string_view text) {
-    std::size_t depth = 0, deepest = 0;
+// How deep the text nests and how many keys it writes, what strings and comments hold aside.
+struct Shape {
+    std::size_t depth = 0;
+    std::size_t keys = 0;
+};
+
+Shape ShapeOf(std::string_view text) {
+    Shape shape;
+    std::size_t depth = 0;
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
         if (c == '"') {
             at = AfterString(text, at);
+            const std::size_t next = AfterBlanks(text, at);
+            shape.keys += next < text.size() && text[next] == ':';
             continue;
         }
         if (c == '/' && AfterComment(text, at) != at) {
             at = AfterComment(text, at);
             continue;
         }
-        if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        if (c == '[' || c == '{') shape.depth = std::max(shape.depth, ++depth);
         if ((c == ']' || c == '}') && depth > 0) --depth;
         ++at;
     }
-    return deepest;
+    return shape;
 }
+
+// The members of every object in the document; fewer than the keys its text writes when an
+// object repeats one. The document is at most kMaxDepth deep.
+std::size_t Members(const Json& document) {
+    std::size_t members = document.is_object() ? document.size() : 0;
+    if (document.is_structured()) {
+        for (const Json& value : document) members += Members(value);
+    }
+    return members;
+}
+
+}  // namespace
+
+std::size_t JsonReader::Depth(std::string_view text) { return ShapeOf(text).depth; }
 
 Json JsonReader::Parse(std::string_view text, bool comments, std::string& error, std::vector<std::string>* repeats) {
     const Json refused(Json::value_t::discarded);
@@ -109,13 +141,17 @@ Json JsonReader::Parse(std::string_view text, bool comments, std::string& error,
         error = "not valid JSON (it holds a NUL byte)";
         return refused;
     }
-    if (Depth(text) > kMaxDepth) {
+    const Shape shape = ShapeOf(text);
+    if (shape.depth > kMaxDepth) {
         error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return refused;
     }
     try {
-        if (repeats) return Json::parse(text, RepeatFinder(*repeats), true, comments);
-        return Json::parse(text, nullptr, true, comments);
+        Json document = Json::parse(text, nullptr, true, comments);
+        // Finding which keys repeat takes a slower parse, so it is done only when one does.
+        if (repeats && Members(document) != shape.keys)
+            return Json::parse(text, RepeatFinder(*repeats), true, comments);
+        return document;
     } catch (const Json::exception& e) {
         error = std::string("not valid JSON (") + e.what() + ")";
         return refused;
