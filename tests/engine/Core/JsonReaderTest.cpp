@@ -62,6 +62,12 @@ TEST(JsonReaderTest, AKeyAnObjectRepeatsIsToldWithWhereItsObjectLies) {
     EXPECT_EQ(repeats, (std::vector<std::string>{R"(the key "x" appears twice in /list/1)",
                                                  R"(the key "k" appears twice in /o/k/1)",
                                                  R"(the key "a" appears twice in /)"}));
+
+    repeats.clear();
+    const std::string once = R"(// "x": 1
+        {"a": /* "a": */ 1, "b" /* : */ : "c: d", "e": {"a": ["f", {"b": "a"}]}})";
+    EXPECT_TRUE(JsonReader::Parse(once, true, error, &repeats).is_object()) << error;
+    EXPECT_TRUE(repeats.empty());
 }
 
 }  // namespace
