@@ -1,28 +1,20 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "EngineTest.h"
+#include "ProgramRun.h"
 #include "hotel/DataFolderLock.h"
 #include "hotel/Script.h"
-
-extern char** environ;
 
 namespace engine::testing {
 namespace {
 
-struct HotelRun {
-    int code = -1;
-    std::string output;
-};
+using HotelRun = ProgramRun;
 
 class RunnerTest : public EngineTest {
 protected:
@@ -32,31 +24,12 @@ protected:
         return path;
     }
 
-    // Runs the real program without a shell, its standard error collected in a file.
+    // Runs the real program, its standard error collected in a file.
     HotelRun Hotel(std::vector<std::string> args) {
-        const std::string out = TempDir("out") + "/stderr.txt";
         std::vector<std::string> all = {HOTEL_EXECUTABLE, "--assets", TestAssets() + "/Runner", "--data-dir",
                                         TempDir("save")};
         all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        HotelRun run;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return run;
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        run.output = text.str();
-        return run;
+        return RunProgram(all, TempDir("out") + "/stderr.txt");
     }
 };
 
@@ -71,8 +44,8 @@ TEST_F(RunnerTest, AScriptThatPassesExitsZero) {
                                                         "expect-scene Second 1\n"
                                                         "expect-log \"Scene 'Nowhere'\" 0.5  # not yet\n")});
     EXPECT_EQ(run.code, 1) << run.output;
-    const HotelRun passing = Hotel({"--script", WriteScript("expect-scene First\nload-scene Nowhere\n"
-                                                            "expect-log \"Scene 'Nowhere' couldn't be loaded\" 1\n"
+    const HotelRun passing = Hotel({"--script", WriteScript("expect-scene First\nload-scene Second\n"
+                                                            "expect-scene Second 1\n"
                                                             "wait 0.5\nquit\nexpect-scene Never\n")});
     EXPECT_EQ(passing.code, 0) << passing.output;
 }
@@ -149,12 +122,15 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
     const std::string largeScript = TempDir("large") + "/script.txt";
     std::ofstream(largeScript) << "frames 1\n";
     std::filesystem::resize_file(largeScript, hotel::Script::kMaxFileBytes + 1);
+    const std::string strayScene = TempDir("stray") + "/script.txt";
+    std::ofstream(strayScene) << "load-scene First\nframes 1\nload-scene Nowhere\n";
     const Case cases[] = {
         {{"--frobnicate"}, "unknown option \"--frobnicate\""},
         {{"--seconds", "soon"}, "--seconds needs a number of seconds"},
         {{"--seconds", "inf"}, "--seconds needs a number of seconds"},
         {{"--script"}, "--script needs a value"},
         {{"--script", badScript}, "script.txt:2: unknown command \"jump\""},
+        {{"--script", strayScene}, "script.txt:3: the scene \"Nowhere\" is not in the build list"},
         {{"--script", "/nonexistent/script.txt"}, "cannot be read"},
         {{"--script", largeScript}, "script.txt: larger than 1048576 bytes"},
         {{"--assets", "/nonexistent"}, "no build list"},
