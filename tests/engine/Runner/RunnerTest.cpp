@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,18 +8,12 @@
 #include <utility>
 
 #include "EngineTest.h"
+#include "HotelProcess.h"
 #include "hotel/DataFolderLock.h"
 #include "hotel/Script.h"
 
-extern char** environ;
-
 namespace engine::testing {
 namespace {
-
-struct HotelRun {
-    int code = -1;
-    std::string output;
-};
 
 class RunnerTest : public EngineTest {
 protected:
@@ -32,31 +23,12 @@ protected:
         return path;
     }
 
-    // Runs the real program without a shell, its standard error collected in a file.
+    // Runs the real program on the tests' own assets.
     HotelRun Hotel(std::vector<std::string> args) {
-        const std::string out = TempDir("out") + "/stderr.txt";
         std::vector<std::string> all = {HOTEL_EXECUTABLE, "--assets", TestAssets() + "/Runner", "--data-dir",
                                         TempDir("save")};
         all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        HotelRun run;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return run;
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        run.output = text.str();
-        return run;
+        return RunProgram(all, TempDir("out") + "/stderr.txt");
     }
 };
 
@@ -156,6 +128,7 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         {{"--assets", "/nonexistent"}, "no build list"},
         {{"--headless", "--window"}, "--headless and --window exclude each other"},
         {{"--headless", "--screenshot", "frame.png"}, "--screenshot needs a picture"},
+        {{"--headless", "--fullscreen"}, "--fullscreen needs a window"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--size", "1280"}, "--size needs WIDTHxHEIGHT in pixels"},
         {{"--size", "0x720"}, "--size needs WIDTHxHEIGHT"},

@@ -1,7 +1,10 @@
 // The renderer on the real scenes.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "Core/Application.h"
@@ -12,6 +15,7 @@
 #include "UI/GUI.h"
 #include "UI/Image.h"
 #include "UI/RectTransform.h"
+#include "UI/Screen.h"
 #include "UI/Text.h"
 #include "WindowTest.h"
 
@@ -79,26 +83,100 @@ public:
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 };
 
-// Leaving the window is a phone going to the background; its close button ends the game.
-TEST_F(RenderedSceneTest, FocusIsThePlatformsPauseAndClosingQuits) {
+class KeyProbe : public Behaviour {
+public:
+    bool* entered = nullptr;
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Return)) *entered = true;
+    }
+};
+
+void Push(Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+}
+
+// Leaving the window is a phone going to the background: the pause notification goes out, and
+// no frame runs until focus comes back from elsewhere (here another thread, some time later);
+// the sound's listener hears both around the notifications. The close button ends the game,
+// also in the background.
+TEST_F(RenderedSceneTest, LeavingTheWindowHoldsTheGameUntilFocusReturnsAndClosingQuits) {
     PauseProbe* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
-    auto send = [](Uint8 what) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = what;
-        SDL_PushEvent(&e);
-        window_->PumpEvents();
-    };
-    send(SDL_WINDOWEVENT_FOCUS_LOST);
-    send(SDL_WINDOWEVENT_FOCUS_LOST);
-    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    std::vector<bool> heard;
+    window_->SetBackgroundListener([&](bool background) {
+        heard.push_back(background);
+        EXPECT_EQ(probe->pauses.size(), heard.size() - (background ? 1 : 0)) << "held before the pause, let go after";
+    });
+    std::atomic<bool> returned = false;
+    Push(SDL_WINDOWEVENT_FOCUS_LOST);
+    std::thread elsewhere([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        returned = true;
+        Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    });
+    window_->PumpEvents();
+    EXPECT_TRUE(returned) << "the frame waited for the focus";
+    elsewhere.join();
+    EXPECT_TRUE(window_->focused());
+    Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window_->PumpEvents();
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+
     EXPECT_FALSE(Application::quitRequested());
+    Push(SDL_WINDOWEVENT_FOCUS_LOST);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     window_->PumpEvents();
     EXPECT_TRUE(Application::quitRequested());
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true}));
+    window_->SetBackgroundListener(nullptr);
+    Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window_->PumpEvents();
+}
+
+// F11 and Alt+Enter switch between the window and the desktop's whole screen, which the game's
+// screen follows; Enter alone is the game's key.
+TEST_F(RenderedSceneTest, F11AndAltEnterSwitchFullscreen) {
+    auto press = [](SDL_Scancode code, Uint16 mod) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.scancode = code;
+            e.key.keysym.mod = mod;
+            SDL_PushEvent(&e);
+        }
+        window_->PumpEvents();
+        Step();
+    };
+    const int windowed = window_->width();
+    struct Case {
+        SDL_Scancode code;
+        Uint16 mod;
+        bool fullscreen;
+        bool enterReachesTheGame;
+    };
+    const Case cases[] = {{SDL_SCANCODE_F11, KMOD_NONE, true, false},
+                          {SDL_SCANCODE_RETURN, KMOD_NONE, true, true},
+                          {SDL_SCANCODE_RETURN, KMOD_LALT, false, false},
+                          {SDL_SCANCODE_KP_ENTER, KMOD_RALT, true, false},
+                          {SDL_SCANCODE_F11, KMOD_NONE, false, false}};
+    for (const Case& c : cases) {
+        bool entered = false;
+        GameObject* listener = GameObject::Create("Keys");
+        listener->AddComponent<KeyProbe>()->entered = &entered;
+        press(c.code, c.mod);
+        Object::DestroyImmediate(listener);
+        EXPECT_EQ(window_->fullscreen(), c.fullscreen) << SDL_GetScancodeName(c.code) << " with mod " << c.mod;
+        EXPECT_EQ(entered, c.enterReachesTheGame) << SDL_GetScancodeName(c.code) << " with mod " << c.mod;
+        for (int i = 0; i < 5 && Screen::width() != window_->width(); ++i) window_->PumpEvents();
+        EXPECT_EQ(Screen::width(), window_->width());
+        EXPECT_EQ(Screen::height(), window_->height());
+    }
+    EXPECT_EQ(window_->width(), windowed);
 }
 
 class FrameRateLabel : public Behaviour {
