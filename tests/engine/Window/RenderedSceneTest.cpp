@@ -17,6 +17,7 @@
 #include "UI/RectTransform.h"
 #include "UI/Screen.h"
 #include "UI/Text.h"
+#include "UI/UI.h"
 #include "WindowTest.h"
 
 namespace engine::testing {
@@ -177,6 +178,64 @@ TEST_F(RenderedSceneTest, F11AndAltEnterSwitchFullscreen) {
         EXPECT_EQ(Screen::height(), window_->height());
     }
     EXPECT_EQ(window_->width(), windowed);
+}
+
+// The pause menu draws what its controls hold: the sensitivity's fill and handle at the stored
+// value, the post-processing switch lit while on, and the quality level in use lit.
+TEST_F(RenderedSceneTest, ThePauseMenuShowsTheStateOfItsControls) {
+    Load("FirstNight");
+    Press(KeyCode::Escape);
+    Step(3);
+    Transform& panel = *GameObject::Find("Controller")->transform().Find("PauseMenu/Panel");
+    auto rect = [&](const char* path) {
+        return panel.Find(path)->gameObject().GetComponent<RectTransform>()->screenRect();
+    };
+    // Warm light shows as red well above blue; the dark controls and the grey track keep them level.
+    auto lit = [&](const char* path) {
+        const Rect r = rect(path);
+        return Frame().ChannelSpread(int(r.x) + 3, int(r.y) + 3, 12, int(r.height) - 6) > 40.0;
+    };
+    const Rect track = rect("SensitivitySlider");
+    const Rect handle = rect("SensitivitySlider/Handle");
+    EXPECT_NEAR(handle.x + handle.width / 2, track.x + track.width * 0.3f, 1.0f) << "the stored 30 of 0 to 100";
+    EXPECT_GT(Frame().MeanLuma(int(handle.x) + 2, int(handle.y) + 2, int(handle.width) - 4, int(handle.height) - 4),
+              180.0);
+    EXPECT_TRUE(lit("SensitivitySlider"));
+    EXPECT_TRUE(lit("PostProcessingToggle"));
+    EXPECT_TRUE(lit("HighQualityButton"));
+    EXPECT_FALSE(lit("LowQualityButton"));
+
+    UI::Click(panel.Find("LowQualityButton")->gameObject());
+    UI::Click(panel.Find("PostProcessingToggle")->gameObject());
+    Step(2);
+    EXPECT_FALSE(lit("PostProcessingToggle"));
+    EXPECT_FALSE(lit("HighQualityButton"));
+    EXPECT_TRUE(lit("LowQualityButton"));
+}
+
+// The chase's jump-scare flash takes the screen: the on-screen controls under it are not drawn,
+// though the night shows through its red.
+TEST_F(RenderedSceneTest, TheChasesFlashHidesTheControlsUnderIt) {
+    Load("NightMare2");
+    // A steady night: the flickering lamp would change the picture between frames.
+    GameObject::Find("FlickerLight")->SetActive(false);
+    GameObject& controls = GameObject::Find("Controller")->transform().Find("Controls")->gameObject();
+    const Rect sprint =
+        controls.transform().Find("SprintButton")->gameObject().GetComponent<RectTransform>()->screenRect();
+    auto sprintLuma = [&] {
+        Step();
+        return Frame().MeanLuma(int(sprint.x), int(sprint.y), int(sprint.width), int(sprint.height));
+    };
+    const double night = sprintLuma();
+    controls.SetActive(false);
+    const double nightAlone = sprintLuma();
+    EXPECT_GT(night, nightAlone + 20.0) << "the sprint button shows over the night";
+    for (Transform* t : GameObject::FindObjectsOfType<Transform>(true))
+        if (t->gameObject().name == "JumpScareUi") t->gameObject().SetActive(true);
+    const double flashAlone = sprintLuma();
+    controls.SetActive(true);
+    EXPECT_NEAR(sprintLuma(), flashAlone, 0.5) << "the flash leaves no trace of the button";
+    EXPECT_GT(Frame().ChannelSpread(0, 0, 200, 200), 80.0) << "the flash is drawn";
 }
 
 class FrameRateLabel : public Behaviour {
