@@ -37,6 +37,11 @@ void UICanvasControllerInput::TryShow(bool show) {
     uICanvas->root->SetActive(show);
 }
 
+engine::Ref<engine::GameObject> UICanvasControllerInput::PauseButton() {
+    if (!uICanvas) return {};
+    return uICanvas->pauseButton;
+}
+
 void UICanvasControllerInput::OnEnable() {
     uICanvas = this;
     engine::PlayerPrefs::SetString("lastScenePlayer", engine::SceneManager::GetActiveScene().name());
@@ -65,6 +70,7 @@ void UICanvasControllerInput::Describe(engine::TypeBuilder<UICanvasControllerInp
     using Self = UICanvasControllerInput;
     t.Field("root", &Self::root);
     t.Field("pauseManager", &Self::pauseManager);
+    t.Field("pauseButton", &Self::pauseButton);
     t.Method("VirtualMoveInput", &Self::VirtualMoveInput);
     t.Method("VirtualLookInput", &Self::VirtualLookInput);
     t.Method("VirtualSprintInput", &Self::VirtualSprintInput);

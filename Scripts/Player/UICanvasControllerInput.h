@@ -25,6 +25,9 @@ class UICanvasControllerInput : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> root;
     engine::Ref<game::pauseManager> pauseManager;
+    // The pause button among the controls. Scene data cannot point into the controls, which the
+    // walker places at run time: what hides the button reaches it through `PauseButton()`.
+    engine::Ref<engine::GameObject> pauseButton;
 
     static engine::Vector2 MoveDirection() { return moveDirection_; }
     // The look pad's delta of this frame, plus mouse look (a captured mouse, a gamepad's stick
@@ -52,6 +55,8 @@ public:
 
     // Shows or hides the controls' root of the input component enabled last, while it lives.
     static void TryShow(bool show);
+    // The pause button of the input component enabled last, while it lives; none otherwise.
+    static engine::Ref<engine::GameObject> PauseButton();
 
     void OnEnable() override;
     void LateUpdate() override;

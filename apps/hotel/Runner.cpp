@@ -17,6 +17,7 @@
 #include "Core/System.h"
 #include "Engine/Engine.h"
 #include "Net/HttpSystem.h"
+#include "Scenes/SceneManager.h"
 #include "Time/Time.h"
 #include "UI/Screen.h"
 #include "Window/Window.h"
@@ -182,6 +183,15 @@ int Runner::Run(const std::vector<std::string>& args) {
         engine::Debug::StartCapture();
         if (window)
             player->SetScreenshooter([&window](const std::string& path) { return window->WriteScreenshot(path); });
+    }
+    if (player) {
+        try {
+            player->script().CheckScenes(engine::SceneManager::buildList());
+        } catch (const ScriptError& e) {
+            engine::Engine::Shutdown();
+            engine::AudioMixer::SetOutput(nullptr);
+            return Refuse(e.what());
+        }
     }
     if (!engine::Engine::LoadFirstScene()) {
         engine::Engine::Shutdown();

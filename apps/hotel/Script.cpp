@@ -1,5 +1,6 @@
 #include "hotel/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -194,6 +195,16 @@ Script Script::Parse(const std::string& text, const std::string& file) {
         script.commands.push_back(std::move(command));
     }
     return script;
+}
+
+void Script::CheckScenes(const std::vector<std::string>& buildList) const {
+    for (const ScriptCommand& c : commands) {
+        if (c.name != "load-scene" || std::find(buildList.begin(), buildList.end(), c.args[0]) != buildList.end()) {
+            continue;
+        }
+        throw ScriptError(file + ":" + std::to_string(c.line) + ": the scene \"" + c.args[0] +
+                          "\" is not in the build list");
+    }
 }
 
 Script Script::Load(const std::string& path) {

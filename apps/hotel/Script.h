@@ -25,6 +25,10 @@ public:
     static Script Parse(const std::string& text, const std::string& file);
     static Script Load(const std::string& path);
 
+    // Refuses a "load-scene" of a name the build list does not hold, naming its line: the load
+    // would only log an error and leave the run in the scene it was in.
+    void CheckScenes(const std::vector<std::string>& buildList) const;
+
     std::string file;
     std::vector<ScriptCommand> commands;
 };

@@ -22,6 +22,7 @@ public:
     // Without one, "screenshot" fails: a headless run draws no picture.
     void SetScreenshooter(Screenshooter screenshooter) { screenshooter_ = std::move(screenshooter); }
 
+    const Script& script() const { return script_; }
     Status BeforeFrame();
     const std::string& failure() const { return failure_; }
 

@@ -99,7 +99,10 @@ void BedBody::Face(const engine::Behaviour& self) {
     SetPrompt(IsInside);
 }
 
+// The pause button lives in the controls the walker places at run time, so the scene data leaves
+// it unset: the bed takes the one of the controls that are up.
 void BedBody::FollowOverlay(const engine::Ref<engine::GameObject>& overlay) {
+    if (!pauseButton) pauseButton = UICanvasControllerInput::PauseButton();
     Show(pauseButton, !(overlay && overlay->activeSelf()));
 }
 

@@ -65,7 +65,9 @@ void ConverationHandler::UpdateIsFacingBromm() {
     const engine::Vector3 direction = length > 1e-5f ? d / length : engine::Vector3(0.0f);
     const float dot = glm::dot(direction, _player->forward());
     const WalkerFlags walker = Walker();
-    if (dot > FacingThreshold()) {
+    // Until the saved record is read E is not taken, so no prompt may invite it: the guest
+    // facing the host then is invited as the reading ends.
+    if (dot > FacingThreshold() && !isLoadingData) {
         if (isFacingBromm) return;
         SetPrompt(true);
         isFacingBromm = true;

@@ -1,10 +1,13 @@
 #include "Scripts/Gameplay/Conversations/TriggerEnter01.h"
 
+#include <optional>
 #include <string>
 
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
+#include "Scripts/Core/SaveTasks.h"
+#include "Scripts/Gameplay/Conversations/ConverationHandler.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 namespace game {
@@ -20,25 +23,49 @@ void TriggerEnter01::Start() {
     if (!txt) engine::Debug::LogWarning(who + " has no text field");
     if (!ConUI) engine::Debug::LogWarning(who + " has no panel");
     if (!intrectUI) engine::Debug::LogWarning(who + " has no prompt; it cannot be started");
+    SetActiveIfLive(ConUI, false);
+    if (CheckedInBefore()) {
+        // A night started again (Continue, a return from a jump scare) goes on from the desk's
+        // saved step.
+        if (intrectUI) engine::Object::Destroy(intrectUI.get());
+        intrectUI = {};
+        SetActiveIfLive(DoorC, true);
+        return;
+    }
     SetActiveIfLive(DoorC, false);
     SetActiveIfLive(intrectUI, false);
-    SetActiveIfLive(ConUI, false);
+}
+
+// The exchange is not saved, but the talk it leads to is: a record of that talk means the guest
+// had checked in.
+bool TriggerEnter01::CheckedInBefore() const {
+    if (!DoorC || !SaveTasks::Instance) return false;
+    const auto* desk = DoorC->GetComponent<ConverationHandler>();
+    std::optional<ValuesToSave> record;
+    return desk && SaveTasks::Instance->LoadSceneData(desk->sceneIndex, record);
 }
 
 void TriggerEnter01::OnTriggerStay(engine::Collider& other) {
     if (!other.CompareTag("Player") || !intrectUI) return;
+    isInside = true;
     intrectUI->SetActive(true);
-    if (!UICanvasControllerInput::KeyE()) return;
-    intrectUI->SetActive(false);
-    engine::Object::Destroy(intrectUI.get());
-    // The prompt dies only at the frame's end: forget it now so a later stay of this frame
-    // cannot start the exchange twice.
-    intrectUI = {};
-    conversation();
 }
 
 void TriggerEnter01::OnTriggerExit(engine::Collider& other) {
-    if (other.CompareTag("Player") && intrectUI) intrectUI->SetActive(false);
+    if (!other.CompareTag("Player")) return;
+    isInside = false;
+    if (intrectUI) intrectUI->SetActive(false);
+}
+
+// E is read every frame, not in the stay notification: physics steps every 0.02 s, so some
+// frames have none, and an E in such a frame would be lost.
+void TriggerEnter01::Update() {
+    if (!isInside || !intrectUI || !UICanvasControllerInput::KeyE()) return;
+    intrectUI->SetActive(false);
+    engine::Object::Destroy(intrectUI.get());
+    // The prompt dies only at the frame's end: forget it now so the exchange starts once.
+    intrectUI = {};
+    conversation();
 }
 
 void TriggerEnter01::conversation() {

@@ -10,7 +10,8 @@
 namespace game {
 
 // The check-in exchange at the reception: E inside the volume plays three timed lines in one
-// text field of a panel, then switches `DoorC` on. It runs once per scene.
+// text field of a panel, then switches `DoorC` on. It runs once per scene, and not at all when
+// the conversation `DoorC` holds has a saved record: the guest checked in before.
 class TriggerEnter01 : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> txt;
@@ -25,16 +26,20 @@ public:
     void Start() override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<TriggerEnter01>& t);
 
 private:
+    bool CheckedInBefore() const;
     void conversation();
     void Sure();
     void Thanks();
     void FinishSpeach();
 
     bool visibleUI = false;
+    // The guest is in the volume, from its first stay to its exit.
+    bool isInside = false;
 };
 
 }  // namespace game

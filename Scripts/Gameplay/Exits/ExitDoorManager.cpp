@@ -25,9 +25,12 @@ void LoadEnding(const engine::Ref<LoadingScene>& loader) {
 
 }  // namespace
 
+// A kill on an earlier visit of the night does not open it: the host stands again when the night
+// starts again, since his death is not saved.
 void ExitDoorManager::Start() {
     ScenePart::Check(*this, "ExitDoorManager", "m_InteractAnimator", bool(m_InteractAnimator));
     ScenePart::Check(*this, "ExitDoorManager", "m_ExitGlobalVolume", bool(m_ExitGlobalVolume));
+    canExit = false;
 }
 
 void ExitDoorManager::OnTriggerEnter(engine::Collider& other) {

@@ -13,9 +13,10 @@ class TypeBuilder;
 
 namespace game {
 
-// The winning exit. It only opens once the host is dead (`canExit`, raised by the knife kill and
-// dropped when the knife goes back); E then fades the exit's render volume in over 3 s and the
-// loader takes the guest to the ending. It can be used once.
+// The winning exit. It only opens once the host is dead on this night (`canExit`, raised by the
+// knife kill, barred again when the exit starts) and stays open whatever the guest carries
+// afterwards; E then fades the exit's render volume in over 3 s and the loader takes the guest
+// to the ending. It can be used once.
 class ExitDoorManager : public engine::Behaviour {
 public:
     static inline engine::Static<bool> canExit{false};

@@ -6,7 +6,6 @@
 #include "Core/Types.h"
 #include "Physics/Collider.h"
 #include "Scripts/Core/VibrationsManager.h"
-#include "Scripts/Gameplay/Exits/ExitDoorManager.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 namespace game {
@@ -27,7 +26,8 @@ void KnifeMission::Start() {
     if (!m_InteractButtonAnimator) engine::Debug::LogWarning(who + ": m_InteractButtonAnimator is not set");
     if (!m_PlayerKnife) engine::Debug::LogWarning(who + ": m_PlayerKnife is not set");
     if (!wallKnife) engine::Debug::LogWarning(who + ": wallKnife is not set");
-    Show(m_PlayerKnife, false);
+    Show(m_PlayerKnife, playerHasKnife);
+    if (playerHasKnife) Show(wallKnife, false);
 }
 
 void KnifeMission::OnTriggerEnter(engine::Collider& other) {
@@ -62,7 +62,6 @@ void KnifeMission::PutKnifeBack() {
     playerHasKnife = false;
     Show(m_PlayerKnife, false);
     Show(wallKnife, true);
-    ExitDoorManager::canExit = false;
 }
 
 void KnifeMission::SetPrompt(bool shown) {

@@ -14,8 +14,8 @@
 namespace game {
 
 // The knife on the lobby's wall. E in its volume takes it, after a held broom has gone back to
-// its spot. `playerHasKnife` is kept across scene loads for the rest of the run: a later scene's
-// knife cannot be taken while it is set.
+// its spot. `playerHasKnife` is kept across scene loads for the rest of the run: a later scene
+// starts with the knife in the guest's hand and none on its wall.
 class KnifeMission : public engine::Behaviour {
 public:
     static inline engine::Static<bool> playerHasKnife{false};
@@ -23,7 +23,7 @@ public:
     // Raised when the knife is taken, before anything else changes.
     engine::Event<> onKnifePickedUp;
 
-    // The knife back on its wall, the winning exit barred.
+    // The knife back on its wall. A host it killed stays dead: the winning exit stays as it is.
     void PutKnifeBack();
 
     void Awake() override;

@@ -43,8 +43,8 @@ TEST_F(RunnerTest, AScriptThatPassesExitsZero) {
                                                         "expect-scene Second 1\n"
                                                         "expect-log \"Scene 'Nowhere'\" 0.5  # not yet\n")});
     EXPECT_EQ(run.code, 1) << run.output;
-    const HotelRun passing = Hotel({"--script", WriteScript("expect-scene First\nload-scene Nowhere\n"
-                                                            "expect-log \"Scene 'Nowhere' couldn't be loaded\" 1\n"
+    const HotelRun passing = Hotel({"--script", WriteScript("expect-scene First\nload-scene Second\n"
+                                                            "expect-scene Second 1\n"
                                                             "wait 0.5\nquit\nexpect-scene Never\n")});
     EXPECT_EQ(passing.code, 0) << passing.output;
 }
@@ -118,12 +118,15 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         const char* message;
     };
     const std::string badScript = WriteScript("frames 1\njump 3\n");
+    const std::string strayScene = TempDir("stray") + "/script.txt";
+    std::ofstream(strayScene) << "load-scene First\nframes 1\nload-scene Nowhere\n";
     const Case cases[] = {
         {{"--frobnicate"}, "unknown option \"--frobnicate\""},
         {{"--seconds", "soon"}, "--seconds needs a number of seconds"},
         {{"--seconds", "inf"}, "--seconds needs a number of seconds"},
         {{"--script"}, "--script needs a value"},
         {{"--script", badScript}, "script.txt:2: unknown command \"jump\""},
+        {{"--script", strayScene}, "script.txt:3: the scene \"Nowhere\" is not in the build list"},
         {{"--script", "/nonexistent/script.txt"}, "cannot be read"},
         {{"--assets", "/nonexistent"}, "no build list"},
         {{"--headless", "--window"}, "--headless and --window exclude each other"},

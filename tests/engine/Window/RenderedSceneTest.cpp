@@ -50,8 +50,9 @@ TEST_F(RenderedSceneTest, TheReceptionIsDrawnAndTurnsWithTheGuest) {
 // A line on the subtitle panel at the bottom of the screen: its letters are light on a dark panel.
 TEST_F(RenderedSceneTest, ASubtitleLineShowsItsLetters) {
     Load("FirstNight");
-    GameObject* canvas = GameObject::Find("Controller");
-    ASSERT_NE(canvas, nullptr);
+    GameObject* controller = GameObject::Find("Controller");
+    ASSERT_NE(controller, nullptr);
+    GameObject* canvas = &controller->transform().Find("Controls")->gameObject();
     GameObject* panel = GameObject::Create("SubtitlePanel", &canvas->transform());
     RectTransform& panelRect = RectTransform::Require(*panel);
     panelRect.SetAnchorMin({0.5f, 0.0f});

@@ -70,6 +70,19 @@ TEST_F(AdsFacadeTest, TheInterstitialGateNeedsAdsOnAndMoreThanTheIntervalSinceTh
     EXPECT_EQ(Displayed(), 2u);
 }
 
+TEST_F(AdsFacadeTest, TheGateWaitsTheIntervalTheRemoteConfigurationSet) {
+    Show::TimerAds = 45.0f;
+    StartAds();
+    StepSeconds(40.0 - engine::Time::realtimeAsDouble());
+    facade->ShowInterstitialAd();
+    StepSeconds(0.5);
+    EXPECT_EQ(Displayed(), 0u) << "40 s after the launch";
+    StepSeconds(5.5);
+    facade->ShowInterstitialAd();
+    StepSeconds(0.5);
+    EXPECT_EQ(Displayed(), 1u) << "46 s after the launch";
+}
+
 TEST_F(AdsFacadeTest, ARequestWithNoAdLoadedStampsNothingSoTheNextOneTriesAgain) {
     // Loads fail at about 1.4 s, 7.4 s and 18.4 s; the fourth, at about 39.4 s, fills.
     engine::AdSdk::Script(kInterstitial, std::vector<engine::AdOutcome>(3, engine::AdOutcome::NoFill));

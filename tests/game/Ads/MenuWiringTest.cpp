@@ -61,16 +61,16 @@ TEST_F(MenuWiringTest, AReplyWithFeaturedAppsAndANewerVersionFillsTheMenu) {
     EXPECT_TRUE(Object("Canvas/Menu/MoreGames").activeSelf());
     EXPECT_FALSE(Object("Canvas/Rate").activeSelf());
     EXPECT_TRUE(Object("Canvas/Menu/Credits").activeSelf());
-    EXPECT_TRUE(Object("Canvas/UpdatePanel").activeSelf());
+    EXPECT_TRUE(Object("Panels/UpdatePanel").activeSelf());
     EXPECT_TRUE(Object("Show/MenuOverlay/FeaturedCard").activeSelf());
     EXPECT_TRUE(Object("Show/MenuOverlay/FeaturedCard/Picture").GetComponent<engine::Image>()->overrideSprite);
     EXPECT_EQ(Object("Show/MenuOverlay/FeaturedCard/Name").GetComponent<engine::Text>()->text, "Lantern Street");
 
-    Click("Canvas/UpdatePanel/Window/Update");
+    Click("Panels/UpdatePanel/Window/Update");
     ASSERT_FALSE(engine::Application::openedURLs().empty());
     EXPECT_EQ(engine::Application::openedURLs().back(), server.Url("/store/hotel-nights"));
-    Click("Canvas/UpdatePanel/Window/Close");
-    EXPECT_FALSE(Object("Canvas/UpdatePanel").activeSelf());
+    Click("Panels/UpdatePanel/Window/Close");
+    EXPECT_FALSE(Object("Panels/UpdatePanel").activeSelf());
 
     Click("Canvas/Menu/MoreGames");
     ASSERT_TRUE(Object("Show/MenuOverlay/MoreGamesPanel").activeSelf());
@@ -99,7 +99,7 @@ TEST_F(MenuWiringTest, AReplyBeforeTheMenuIsAppliedAtTheMenusStartWithoutAnUpdat
     EXPECT_TRUE(Object("Canvas/Menu/MoreGames").activeSelf());
     EXPECT_FALSE(Object("Canvas/Rate").activeSelf());
     EXPECT_TRUE(Object("Show/MenuOverlay/FeaturedCard").activeSelf());
-    EXPECT_FALSE(Object("Canvas/UpdatePanel").activeSelf()) << "no menu was there when the newer version was named";
+    EXPECT_FALSE(Object("Panels/UpdatePanel").activeSelf()) << "no menu was there when the newer version was named";
 }
 
 TEST_F(MenuWiringTest, InReviewTheCreditsButtonHidesWhenTheReplyComes) {
@@ -111,7 +111,7 @@ TEST_F(MenuWiringTest, InReviewTheCreditsButtonHidesWhenTheReplyComes) {
     EXPECT_TRUE(Object("Canvas/Rate").activeSelf());
     EXPECT_TRUE(Show::InReview);
     EXPECT_FALSE(Object("Canvas/Menu/Credits").activeSelf()) << "the scene has it off and in review it stays off";
-    EXPECT_FALSE(Object("Canvas/UpdatePanel").activeSelf());
+    EXPECT_FALSE(Object("Panels/UpdatePanel").activeSelf());
 }
 
 }  // namespace

@@ -85,6 +85,18 @@ TEST_F(TimerAdsTest, ABreakEveryIntervalAsksForAnInterstitialAndClosesItselfOnRe
     EXPECT_TRUE(panel->activeSelf());
 }
 
+TEST_F(TimerAdsTest, TheBreakComesAtTheIntervalTheRemoteConfigurationSet) {
+    Show::TimerAds = 45.0f;
+    MakeOverlay();
+    engine::SceneManager::LoadScene("FirstNight");
+    Step();
+    const double loaded = engine::Time::realtimeAsDouble();
+    StepPast(loaded + 44.9);
+    EXPECT_FALSE(panel->activeSelf());
+    StepPast(loaded + 45.05);
+    EXPECT_TRUE(panel->activeSelf());
+}
+
 TEST_F(TimerAdsTest, WhilePausedThePhasesGoOnAndTheRequestWaitsForTheGameToResume) {
     MakeOverlay();
     engine::SceneManager::LoadScene("SecondNight");

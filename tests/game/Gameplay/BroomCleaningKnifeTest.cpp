@@ -268,19 +268,21 @@ TEST_F(ChoresTest, TheKnifeWithoutABroomLeavesTheBroomSpotAlone) {
     EXPECT_TRUE(Active("Broom"));
 }
 
-TEST_F(ChoresTest, TheBroomTakenWhileTheKnifeIsHeldHangsTheKnifeBackAndBarsTheWinningExit) {
+// Once the knife has killed the host nothing can kill him again: the broom must not close the
+// only way out that is left.
+TEST_F(ChoresTest, TheBroomTakenWhileTheKnifeIsHeldHangsTheKnifeBackAndLeavesTheWinningExitAsItWas) {
     TakeKnife();
     ExitDoorManager::canExit = true;
     TakeBroom();
     EXPECT_FALSE(KnifeMission::playerHasKnife);
     EXPECT_FALSE(Active("HandKnife"));
     EXPECT_TRUE(Active("WallKnife"));
-    EXPECT_FALSE(ExitDoorManager::canExit);
+    EXPECT_TRUE(ExitDoorManager::canExit);
     WalkTo(kKnife);
     EXPECT_TRUE(Prompted("KnifePrompt"));
 }
 
-TEST_F(ChoresTest, AKnifeStillHeldFromAnEarlierSceneCannotBeTakenAgain) {
+TEST_F(ChoresTest, AKnifeStillHeldFromAnEarlierSceneIsInTheGuestsHandAndCannotBeTakenAgain) {
     BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
     KnifeMission::playerHasKnife = true;
     engine::GameObject::Create("Input")->AddComponent<UICanvasControllerInput>();
@@ -289,11 +291,13 @@ TEST_F(ChoresTest, AKnifeStillHeldFromAnEarlierSceneCannotBeTakenAgain) {
     player->AddComponent<engine::CharacterController>();
     Build(kChores);
     Step();
+    EXPECT_TRUE(Active("HandKnife")) << "the scene shows the knife the guest holds";
+    EXPECT_FALSE(Active("WallKnife"));
     WalkTo(kKnife);
     EXPECT_FALSE(Prompted("KnifePrompt"));
     PressE();
-    EXPECT_TRUE(Active("WallKnife"));
-    EXPECT_FALSE(Active("HandKnife"));
+    EXPECT_TRUE(Active("HandKnife"));
+    EXPECT_FALSE(Active("WallKnife"));
 }
 
 TEST_F(ChoresTest, ABroomSpotWithoutItsOptionalPartsStillGivesAndTakesTheBroom) {

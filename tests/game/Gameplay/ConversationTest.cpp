@@ -320,7 +320,7 @@ TEST_F(ConversationTest, AStepBeyondTheSegmentsIsReportedAndKeptInTheRecord) {
     EXPECT_EQ(late->values.segmentIndex, 9) << "the record keeps the step it was given";
 }
 
-TEST_F(ConversationTest, NothingIsSavedOrStartedBeforeTheSavedRecordHasBeenRead) {
+TEST_F(ConversationTest, NothingIsOfferedSavedOrStartedBeforeTheSavedRecordHasBeenRead) {
     BootWith(HOTEL_ASSETS_DIR, TempDir("early"));
     ConversationFixture::SetUp();
     StoreRecord(6, {.segmentIndex = 2});
@@ -330,14 +330,15 @@ TEST_F(ConversationTest, NothingIsSavedOrStartedBeforeTheSavedRecordHasBeenRead)
     player->transform().SetPosition({0.0f, 1.1f, 0.0f});
     camera->transform().LookAt(HostPoint());
     Step(2);
-    ASSERT_TRUE(PromptShown());
+    EXPECT_FALSE(PromptShown()) << "no prompt invites an E that cannot be taken yet";
     Tap(KeyCode::E);
     EXPECT_FALSE(early->waitingForInput) << "E before the record is read would play the wrong step";
     early->values.skipBody = true;
     early->SetSegmentIndex(0);
     EXPECT_EQ(Saved(6)->segmentIndex, 2) << "an event before the restore must not replace the saved steps";
-    StepSeconds(0.2);
+    StepSeconds(0.1);
     EXPECT_EQ(early->segmentIndex, 2);
+    EXPECT_TRUE(PromptShown()) << "the guest, facing the host all along, is invited once the record is read";
     Tap(KeyCode::E);
     EXPECT_EQ(hostText->text, "Step 2.");
     early->SetSegmentIndex(1);

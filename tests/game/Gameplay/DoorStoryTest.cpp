@@ -114,6 +114,37 @@ TEST_F(DoorOneTest, TheToiletReasonRefusesWithTheGuestsLineUntilDismissedAndTheF
     EXPECT_FALSE(subtitle->activeSelf()) << "dismissed at once";
 }
 
+// The refusal's two clocks, each pinned from both sides: Space waits 0.4 s before it may dismiss
+// the line, and the door says nothing to E for 5 s after it refused.
+TEST_F(DoorOneTest, TheRefusalTakesNoSpaceForFourTenthsAndKeepsTheDoorSilentForFiveSeconds) {
+    PlaceDoor("Door1");
+    Wire<Door1Manager2>();
+    Door1Manager2::HasWCReson = true;
+    Step();
+    StandAt(0.0f, -2.0f);
+    Press(KeyCode::E);
+    Step();
+    const double refused = engine::Time::time();
+    ASSERT_TRUE(LineUp());
+    auto stepTo = [&](double after) { StepSeconds(refused + after - engine::Time::time()); };
+
+    stepTo(0.33);
+    Tap(KeyCode::Space);
+    EXPECT_TRUE(LineUp()) << "Space at 0.35 s";
+    stepTo(0.42);
+    Tap(KeyCode::Space);
+    EXPECT_FALSE(subtitle->activeSelf()) << "Space at 0.44 s";
+
+    stepTo(4.9);
+    EXPECT_FALSE(PromptShown());
+    Tap(KeyCode::E);
+    EXPECT_EQ(LockedSounds(), 1) << "E at 4.92 s";
+    stepTo(5.05);
+    EXPECT_TRUE(PromptShown());
+    Tap(KeyCode::E);
+    EXPECT_EQ(LockedSounds(), 2) << "E at 5.07 s";
+}
+
 TEST_F(DoorOneTest, WithoutItsLineOrPanelTheRefusalSaysSoAndStillSendsTheGuestToTheToilet) {
     PlaceDoor("Door1");
     Door1Manager2* one = door->GetComponent<Door1Manager2>();

@@ -127,6 +127,23 @@ TEST_F(WinningExitTest, EFadesTheVolumeInOverThreeSecondsAndThenTheLoaderTakesTh
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "EndingCinematic");
 }
 
+TEST_F(WinningExitTest, TheFadeAndTheEndingWaitWhileTheGameIsPaused) {
+    ExitDoorManager::canExit = true;
+    WalkIn();
+    PressE();
+    StepSeconds(1.0);
+    const float weight = volume->weight;
+    engine::Time::SetTimeScale(0.0f);
+    StepSeconds(5.0);
+    EXPECT_EQ(volume->weight, weight);
+    EXPECT_FALSE(Logged("Loading Scene !"));
+    engine::Time::SetTimeScale(1.0f);
+    StepSeconds(1.8);
+    EXPECT_FALSE(Logged("Loading Scene !")) << "two of the three seconds had passed";
+    StepSeconds(0.4);
+    EXPECT_TRUE(Logged("Loading Scene !"));
+}
+
 TEST_F(WinningExitTest, ASecondEOrAnEAfterTheKnifeWentBackOrOutsideDoesNothing) {
     ExitDoorManager::canExit = true;
     WalkIn();

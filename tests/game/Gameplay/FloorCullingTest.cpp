@@ -54,9 +54,10 @@ struct Walk {
     std::string shownAtEnd;
 };
 
-TEST_F(FloorCullingTest, EachFloorEventIsRaisedWhenItsFloorTakesOverFromTheOther) {
+TEST_F(FloorCullingTest, EachFloorEventIsRaisedEveryTimeItsFloorTakesOverFromTheOther) {
     const std::vector<Walk> walks = {
         {"lobby, upstairs, lobby", {kLobby, kUpstairs, kLobby}, {"level1", "level2", "level1"}, "ground"},
+        {"upstairs, lobby, upstairs", {kUpstairs, kLobby, kUpstairs}, {"level2", "level1", "level2"}, "+upstairs"},
         {"lobby, neither, lobby", {kLobby, kNeither, kLobby}, {"level1"}, "ground"},
         {"upstairs first", {kNeither, kUpstairs, kUpstairs}, {"level2"}, "+upstairs"},
         {"both zones at once", {kBoth, kUpstairs, kBoth}, {"level1", "level2", "level1"}, "ground"},

@@ -81,6 +81,28 @@ TEST_F(PictureFrameTest, EWhileLookingAwayInsideTheVolumeDoesNotCount) {
     EXPECT_NEAR(Turned(), 0.0f, 0.01f);
 }
 
+// The view's dot with the direction to the picture must pass 0.85: just below it the frame
+// neither offers itself nor counts, just above it does both.
+TEST_F(PictureFrameTest, OnlyAViewWithinTheFacingLimitGetsThePromptAndTheCount) {
+    WalkTo({0.0f, 1.1f, 0.0f});
+    const Vector3 eye = camera->transform().position();
+    const Vector3 to = glm::normalize(kPicture - eye);
+    const Vector3 side = glm::normalize(glm::cross(to, Vector3(0.0f, 1.0f, 0.0f)));
+    const struct {
+        float dot;
+        bool counts;
+    } views[] = {{0.84f, false}, {0.86f, true}, {0.84f, false}};
+    int presses = 0;
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.dot);
+        LookAt(eye + to * view.dot + side * std::sqrt(1.0f - view.dot * view.dot));
+        EXPECT_EQ(prompt->GetBool("FadeIn"), view.counts);
+        PressE();
+        presses += view.counts;
+        EXPECT_EQ(frame->SpamNumber, presses);
+    }
+}
+
 TEST_F(PictureFrameTest, FortyFourPressesTurnThePictureNinetyLessTwoDegreesAndTheFortyFifthGivesTheKey) {
     StandFacing();
     ASSERT_TRUE(prompt->GetBool("FadeIn"));

@@ -5,8 +5,11 @@
 
 #include "Animation/Animator.h"
 #include "Core/GameObject.h"
+#include "Core/Settings.h"
 #include "EngineTest.h"
 #include "Scenes/SceneManager.h"
+#include "Scripts/Core/SaveTasks.h"
+#include "Scripts/Gameplay/Doors/Door1Manager.h"
 #include "Scripts/Gameplay/Level2.h"
 #include "Scripts/Gameplay/Level2MID.h"
 #include "Scripts/Gameplay/Lobby.h"
@@ -81,6 +84,49 @@ TEST_F(NightScenesTest, EveryNightSceneHoldsTheHotelTheGuestItsZonesAndTheSleepV
             EXPECT_TRUE(Lobby::PlayerIsInLobby) << "the guest starts in the lobby";
             EXPECT_FALSE(GameObject::Find("Hotel")->transform().Find("World/Upstairs")->gameObject().activeSelf());
         }
+    }
+}
+
+// The controls come from a template the walker places at run time, where the scene's data cannot
+// point; the beds that follow their skip overlay still find the pause button.
+TEST_F(NightScenesTest, TheFirstAndMidNightBedsHideTheControlsPauseButtonUnderTheirSkipOverlay) {
+    for (const char* night : {"FirstNight", "ThirdMIDNight"}) {
+        SCOPED_TRACE(night);
+        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
+        engine::SceneManager::LoadScene(night);
+        Step(3);
+        GameObject& pause = GameObject::Find("Controller")->transform().Find("Controls/PauseButton")->gameObject();
+        GameObject& overlay = GameObject::Find("GuestBed")->transform().Find("SleepScreen/Overlay")->gameObject();
+        EXPECT_TRUE(pause.activeSelf());
+        overlay.SetActive(true);
+        Step();
+        EXPECT_FALSE(pause.activeSelf()) << "no pause under the overlay";
+        overlay.SetActive(false);
+        Step();
+        EXPECT_TRUE(pause.activeSelf());
+    }
+}
+
+// A first night started again (Continue, or the return from the jump scare) has had its check-in:
+// the desk, whose talk follows it, starts at its saved step, and the guest is not asked to check
+// in again.
+TEST_F(NightScenesTest, AResumedFirstNightStartsAtTheDesksSavedStepWithoutCheckingInAgain) {
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed" : "new");
+        BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
+        engine::Settings::Set("config-url", "http://127.0.0.1:1/TovoZudiz1Android/config.php");
+        engine::SceneManager::LoadScene("0_SwitchScene");
+        StepSeconds(2.5);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+        ASSERT_TRUE(SaveTasks::Instance);
+        if (resumed) SaveTasks::Instance->SaveSceneData(1, {.segmentIndex = 1});
+        engine::SceneManager::LoadScene("FirstNight");
+        StepSeconds(0.3);
+        GameObject* reception = GameObject::Find("Reception");
+        ASSERT_NE(reception, nullptr);
+        EXPECT_EQ(reception->transform().Find("Desk")->gameObject().activeSelf(), resumed);
+        EXPECT_EQ(reception->transform().Find("CheckIn/Prompt") != nullptr, !resumed);
+        EXPECT_EQ(Door1Manager::DoorIsLocked, !resumed) << "the desk's first talk opened door 1";
     }
 }
 

@@ -100,6 +100,19 @@ TEST_F(OnionsTest, TheCountdownShowsMinutesAndSecondsAndNeverLessThanZero) {
     }
 }
 
+TEST_F(OnionsTest, TheCountdownHoldsWhileTheGameIsPaused) {
+    StartCountdown();
+    StepSeconds(9.5);
+    EXPECT_EQ(timerLabel->text, "00:50");
+    engine::Time::SetTimeScale(0.0f);
+    StepSeconds(70.0);
+    EXPECT_EQ(timerLabel->text, "00:50");
+    EXPECT_FALSE(following->activeSelf()) << "no hunt out of a paused minute";
+    engine::Time::SetTimeScale(1.0f);
+    StepSeconds(10.0);
+    EXPECT_EQ(timerLabel->text, "00:40");
+}
+
 TEST_F(OnionsTest, EveryOnionBeforeZeroWinsButTheEndingWaitsForZeroAndComesOnce) {
     PlaceOnions(4);
     StartCountdown();

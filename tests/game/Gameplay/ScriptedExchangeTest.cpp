@@ -25,10 +25,6 @@ protected:
         box->SetIsTrigger(true);
         return volume->AddComponent<C>();
     }
-    // The interact pulse counts only in a frame whose physics step finds the guest inside.
-    void PressEUntil(const std::function<bool()>& taken) {
-        for (int i = 0; i < 4 && !taken(); ++i) Tap(KeyCode::E);
-    }
 };
 
 class CheckInTest : public ScriptedExchangeTest {
@@ -63,7 +59,7 @@ TEST_F(CheckInTest, ThePromptFollowsTheGuestInAndOutUntilEIsUsed) {
     EXPECT_FALSE(prompt->activeSelf());
     Enter();
     EXPECT_TRUE(prompt->activeSelf());
-    PressEUntil([&] { return !PromptAlive(); });
+    Tap(KeyCode::E);
     EXPECT_FALSE(PromptAlive());
     Step();
     EXPECT_FALSE(promptHandle) << "the prompt object is destroyed";
@@ -72,9 +68,27 @@ TEST_F(CheckInTest, ThePromptFollowsTheGuestInAndOutUntilEIsUsed) {
     EXPECT_EQ(hostText->text, "ask") << "a new visit does not start the exchange again";
 }
 
+// Frames come every 1/60 s and physics steps every 0.02 s, so some frames have no step: an E in
+// any of them counts all the same, and only once.
+TEST_F(CheckInTest, AnEInsideTheVolumeStartsTheExchangeInWhicheverFrameItFalls) {
+    for (int offset = 0; offset < 12; ++offset) {
+        SCOPED_TRACE(offset);
+        SetUp();
+        Enter();
+        Step(offset);
+        Tap(KeyCode::E);
+        EXPECT_EQ(hostText->text, "ask");
+        EXPECT_FALSE(PromptAlive());
+        Tap(KeyCode::E);
+        StepSeconds(4.1);
+        EXPECT_EQ(hostText->text, "sure") << "one exchange, not a second one started over it";
+        TearDown();
+    }
+}
+
 TEST_F(CheckInTest, TheThreeLinesFollowOnTheirDelaysAndTheEndSwitchesTheDoorOn) {
     Enter();
-    PressEUntil([&] { return !PromptAlive(); });
+    Tap(KeyCode::E);
     EXPECT_EQ(hostText->text, "ask");
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FALSE(CharacterControler::StopW) << "the exchange does not stop the guest";
@@ -144,6 +158,20 @@ TEST_F(OutcryTest, EnteringFreezesTheGuestOnTheLineAndSpaceDismissesItAndArmsThe
     EXPECT_TRUE(WTF::BrommShouldBebehindTheDoorNow) << "the flag stays raised";
     Enter();
     ExpectLineUp();
+}
+
+TEST_F(OutcryTest, OnlySpaceInsideItsVolumeArmsTheScare) {
+    Tap(KeyCode::Space);
+    EXPECT_FALSE(WTF::BrommShouldBebehindTheDoorNow) << "Space before the guest came";
+    Enter();
+    Tap(KeyCode::E);
+    EXPECT_FALSE(WTF::BrommShouldBebehindTheDoorNow) << "E inside";
+    Leave();
+    Tap(KeyCode::Space);
+    EXPECT_FALSE(WTF::BrommShouldBebehindTheDoorNow) << "Space after the guest was moved out";
+    Enter();
+    Tap(KeyCode::Space);
+    EXPECT_TRUE(WTF::BrommShouldBebehindTheDoorNow);
 }
 
 TEST_F(OutcryTest, AnOutcrySwitchedOffNeverRaisesTheFlag) {

@@ -55,6 +55,23 @@ protected:
     GameObject* toilet = nullptr;
 };
 
+// Physics steps every 0.02 s and frames come every 1/60 s: an E in a frame without a step
+// counts all the same.
+TEST_F(ToiletTest, TheFirstTwoToiletsTakeAnEInWhicheverFrameItFalls) {
+    for (const char* name : {"Toilet", "Toilet2"}) {
+        for (int offset = 0; offset < 12; ++offset) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(offset));
+            SetUp();
+            PlaceToilet(name);
+            Inside(false);
+            Step(offset);
+            Tap(KeyCode::E);
+            EXPECT_TRUE(Hidden());
+            TearDown();
+        }
+    }
+}
+
 TEST_F(ToiletTest, TheFirstNightsToiletHidesTheGuestForSixSecondsAndOpensTheWayToBed) {
     Bed::CanSleep = true;
     PlaceToilet("Toilet");

@@ -174,7 +174,7 @@ class InteractKeyTest : public ControllerFixture {};
 TEST_F(InteractKeyTest, OnlyTheNextLineButtonHidesTheControlsWhileItIsOn) {
     GameObject* controller = PlaceController();
     GameObject& controls = Part(*controller, "Controls");
-    GameObject& nextLine = Part(*controller, "NextLineButton");
+    GameObject& nextLine = Part(*controller, "NextLine/NextLineButton");
     GameObject& interact = Part(*controller, "Controls/InteractButton");
 
     nextLine.SetActive(true);

@@ -63,7 +63,7 @@ public:
     static void PressKey(KeyCode key) { Press(key); }
     static void Tap(GameObject& controller, std::string_view path) { Click(controller, path); }
     static void ShowNextLine(GameObject& controller) {
-        Part(controller, "NextLineButton").SetActive(true);
+        Part(controller, "NextLine/NextLineButton").SetActive(true);
         Step();
     }
 };
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PulseCase{"NextLineButton",
                                 [](GameObject& c) {
                                     InputPulseTest::ShowNextLine(c);
-                                    InputPulseTest::Tap(c, "NextLineButton");
+                                    InputPulseTest::Tap(c, "NextLine/NextLineButton");
                                 },
                                 false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -8,6 +8,7 @@
 #include "FrontEndFixture.h"
 #include "Prefs/PlayerPrefs.h"
 #include "Scripts/UI/MainMenuManager.h"
+#include "Scripts/UI/SaveLastPlayedScene.h"
 #include "Scripts/UI/UI_Button.h"
 #include "Services/ShareSheet.h"
 #include "UI/Button.h"
@@ -39,7 +40,7 @@ protected:
         EXPECT_EQ(group.alpha, on ? 1.0f : 0.6f) << path;
         return on;
     }
-    static bool WarningShown() { return Object("Canvas/WarningPanel").activeSelf(); }
+    static bool WarningShown() { return Object("Panels/WarningPanel").activeSelf(); }
     static float MusicVolume() { return Component<engine::AudioSource>("AudioManager/Music").volume; }
     // The store as the next run would read it.
     static std::optional<std::string> StoredOnDisk(const char* key) {
@@ -79,6 +80,16 @@ INSTANTIATE_TEST_SUITE_P(Stored, MenuRefreshTest,
                                            RefreshCase{"NotInTheBuild", "Basement", false, true},
                                            RefreshCase{"Empty", "", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Continue relies on the night's name on disk, written by the night's start: in a scene that holds
+// nothing else that saves the store (no controls, no conversation), the next run still finds it.
+TEST_F(MainMenuTest, ANightsStartAloneStoresItsNameForTheNextRun) {
+    BootWith(std::string(HOTEL_TESTS_DIR) + "/game/Assets", TempDir("bare"));
+    engine::SceneManager::LoadScene("ThirdNight");
+    engine::GameObject::Create("LastScenePlayed")->AddComponent<SaveLastPlayedScene>();
+    Step(2);
+    EXPECT_EQ(StoredOnDisk(kLastScene), "ThirdNight");
+}
 
 TEST_F(MainMenuTest, NewGameWithoutAStayFadesPlaysItsClipAndThenLoadsTheIntro) {
     PlayerPrefs::SetString(kProgress, kSavedProgress);
@@ -121,7 +132,7 @@ TEST_F(MainMenuTest, TheWarningsNewGameClearsTheStayOnlyOnceItsClipHasPlayed) {
     StoreStay("FourthNight");
     BootToMenu();
     Click("Canvas/Menu/NewGame");
-    Click("Canvas/WarningPanel/Window/NewGame");
+    Click("Panels/WarningPanel/Window/NewGame");
     EXPECT_FALSE(WarningShown());
     EXPECT_TRUE(Logged("Audio: \"UI\" plays \"NewGame\" once"));
     Click("Canvas/Menu/Continue");
@@ -155,7 +166,7 @@ TEST_P(ContinueTest, LoadsTheStoredSceneWithTheTransitionOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ContinueTest,
-                         ::testing::Values("Canvas/Menu/Continue", "Canvas/WarningPanel/Window/Continue"),
+                         ::testing::Values("Canvas/Menu/Continue", "Panels/WarningPanel/Window/Continue"),
                          [](const auto& info) { return info.index == 0 ? "Menu" : "Warning"; });
 
 // A hand-edited or older store must not leave the player without a way into the game.
@@ -163,7 +174,7 @@ TEST_F(MainMenuTest, AStoredSceneThatCannotBeResumedLeavesTheMenuUsable) {
     StoreStay("Basement");
     BootToMenu();
     Click("Canvas/Menu/NewGame");
-    Click("Canvas/WarningPanel/Window/Continue");
+    Click("Panels/WarningPanel/Window/Continue");
     StepSeconds(2.5);
     EXPECT_EQ(ActiveScene(), "MainMenu");
     EXPECT_FALSE(WarningShown());
@@ -173,7 +184,7 @@ TEST_F(MainMenuTest, AStoredSceneThatCannotBeResumedLeavesTheMenuUsable) {
     EXPECT_EQ(StoredOnDisk(kLastScene), "Basement");
 
     Click("Canvas/Menu/NewGame");
-    Click("Canvas/WarningPanel/Window/NewGame");
+    Click("Panels/WarningPanel/Window/NewGame");
     StepSeconds(2.2);
     EXPECT_EQ(ActiveScene(), "StartScene");
     EXPECT_EQ(StoredOnDisk(kLastScene), std::nullopt);
@@ -183,7 +194,7 @@ TEST_F(MainMenuTest, ThePanelsOpenAndCloseAndRateAndShareUseTheStoreLink) {
     BootToMenu();
     for (const char* name : {"RemoveAds", "Credits"}) {
         SCOPED_TRACE(name);
-        const std::string panel = std::string("Canvas/") + name + "Panel";
+        const std::string panel = std::string("Panels/") + name + "Panel";
         Click(std::string("Canvas/Menu/") + name);
         EXPECT_TRUE(Object(panel).activeSelf());
         Click(panel + "/Window/Close");
