@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Core/Behaviour.h"
 #include "Core/Math.h"
 
@@ -21,6 +23,12 @@ public:
     float range = 10.0f;
     // The full width of a spot light's cone, in degrees.
     float spotAngle = 30.0f;
+
+    // The enabled lights on active objects, in creation order, into a buffer the caller keeps.
+    static void allLive(std::vector<Light*>& out);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(TypeBuilder<Light>& t);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "UI/Graphic.h"
 #include "UI/TextAnchor.h"
@@ -13,6 +14,12 @@ public:
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
+
+    // The enabled labels on active objects, in creation order, into a buffer the caller keeps.
+    static void allLive(std::vector<Text*>& out);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(TypeBuilder<Text>& t);
 };

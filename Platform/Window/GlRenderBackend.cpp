@@ -21,12 +21,12 @@ void GlRenderBackend::RenderCamera(Camera& camera) {
     if (!target && !camera.renderPostProcessing) {
         // Nothing to grade: the scene goes straight to the screen's frame.
         screen_.Bind(w, h);
-        scene_.Draw(camera, float(w) / float(h));
+        DrawScene(camera, w, h);
         screenDrawn_ = true;
         return;
     }
     drawn_.Bind(w, h);
-    scene_.Draw(camera, float(w) / float(h));
+    DrawScene(camera, w, h);
     const PostProcess::Grade grade = PostProcess::FromVolumes();
     if (!target) {
         screen_.Bind(w, h);
@@ -42,6 +42,11 @@ void GlRenderBackend::RenderCamera(Camera& camera) {
     for (int y = 0; y < h; ++y)
         std::copy_n(&bottomUp[std::size_t(h - 1 - y) * row], row, &topDown[std::size_t(y) * row]);
     target->Store(topDown);
+}
+
+void GlRenderBackend::DrawScene(const Camera& camera, int width, int height) {
+    scene_.Draw(camera, float(width) / float(height), height);
+    worldText_.Draw(camera, scene_.viewProjection());
 }
 
 void GlRenderBackend::FinishFrame() {

@@ -71,6 +71,15 @@ float Noise() {
     return float(h) * (2.0 / 4294967295.0) - 1.0;
 }
 
+float Dither() {
+    uvec2 p = uvec2(gl_FragCoord.xy);
+    uint h = p.x * 0x9e3779b9u ^ p.y * 0x85ebca6bu;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    return (float(h & 0xffffu) / 65535.0 + float(h >> 16) / 65535.0 - 1.0) / 255.0;
+}
+
 void main() {
     vec3 c = Source();
 #if BLOOM
@@ -91,7 +100,8 @@ void main() {
     c = clamp(c, 0.0, 1.0);
     c += c * Noise() * uGrain * mix(1.0, 1.0 - sqrt(Luma(c)), 0.8);
 #endif
-    outColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+    // A step of triangular noise hides the 8-bit steps of slow gradients.
+    outColor = vec4(clamp(c, 0.0, 1.0) + Dither(), 1.0);
 }
 )";
 

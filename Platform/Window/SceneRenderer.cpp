@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <string>
-#include <vector>
 
 #include "Core/GameObject.h"
-#include "Physics/BoxCollider.h"
-#include "Physics/CapsuleCollider.h"
-#include "Physics/Collider.h"
-#include "Physics/SphereCollider.h"
 #include "Rendering/Camera.h"
 #include "Rendering/Light.h"
+#include "Rendering/MeshRenderer.h"
+#include "UI/Outline.h"
+#include "UI/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -20,24 +17,43 @@ namespace {
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aEmission;
+layout(location = 8) in vec3 aNormalMatrix[3];
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vColor;
+out vec3 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+    vNormal = mat3(aNormalMatrix[0], aNormalMatrix[1], aNormalMatrix[2]) * aNormal;
+    vColor = aColor;
+    vEmission = aEmission.rgb;
     gl_Position = uViewProjection * world;
 }
+)";
+
+// The depth pass needs only where each mesh lies; a program of its own spares the lighting inputs.
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
+in vec4 vColor;
+in vec3 vEmission;
 out vec4 outColor;
-uniform vec4 uColor;
-uniform float uEmissive;
 uniform vec3 uEye;
 uniform vec3 uAmbient;
 uniform vec3 uLantern;
@@ -49,6 +65,20 @@ uniform vec4 uLightPosition[8];
 uniform vec3 uLightDirection[8];
 uniform vec3 uLightColor[8];
 uniform vec3 uLightShape[8];
+
+// Two uniform hashes of the pixel summed: triangular noise of one step either way, which hides the
+// steps of an 8-bit target without a visible pattern.
+float Dither() {
+    uvec2 p = uvec2(gl_FragCoord.xy);
+    uint h = p.x * 0x8da6b343u ^ p.y * 0xd8163841u;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    float a = float(h & 0xffffu) / 65535.0;
+    float b = float(h >> 16) / 65535.0;
+    return (a + b - 1.0) / 255.0;
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = uEye - vWorld;
@@ -72,161 +102,206 @@ void main() {
         }
         light += uLightColor[i] * max(dot(n, l), 0.0) * reach;
     }
-    vec3 color = uColor.rgb * light + uColor.rgb * uEmissive;
+    vec3 color = vColor.rgb * light + vEmission;
     float fog = exp(-uFogDensity * length(toEye));
-    outColor = vec4(mix(uFogColor, color, fog), uColor.a);
+    outColor = vec4(mix(uFogColor, color, fog) + Dither(), vColor.a);
 }
 )";
 
-// A unit cube around the origin: six faces of two triangles, position then normal.
-std::vector<float> CubeVertices() {
-    std::vector<float> v;
-    const Vector3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (const Vector3& n : normals) {
-        const Vector3 u = std::abs(n.y) > 0.5f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
-        const Vector3 w = glm::cross(n, u);
-        const Vector3 c = n * 0.5f;
-        const Vector3 corners[4] = {c - u * 0.5f - w * 0.5f, c + u * 0.5f - w * 0.5f, c + u * 0.5f + w * 0.5f,
-                                    c - u * 0.5f + w * 0.5f};
-        for (int index : {0, 1, 2, 0, 2, 3}) {
-            const Vector3& p = corners[index];
-            v.insert(v.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
-        }
-    }
-    return v;
-}
-
-bool Contains(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
-
-// The hotel's materials by what an object is called: old wood, faded wallpaper, stained plaster.
-Color MaterialColor(const std::string& name) {
-    if (Contains(name, "Floor") || Contains(name, "Step") || Contains(name, "Stair")) return {0.36f, 0.22f, 0.13f, 1};
-    if (Contains(name, "Ceiling")) return {0.42f, 0.40f, 0.36f, 1};
-    if (Contains(name, "Door")) return {0.30f, 0.17f, 0.09f, 1};
-    if (Contains(name, "Wall") || Contains(name, "Lintel")) return {0.50f, 0.36f, 0.30f, 1};
-    if (Contains(name, "Bed")) return {0.55f, 0.50f, 0.45f, 1};
-    if (Contains(name, "Desk") || Contains(name, "Counter") || Contains(name, "Reception"))
-        return {0.40f, 0.25f, 0.12f, 1};
-    const std::size_t hash = std::hash<std::string>{}(name);
-    const float shade = 0.30f + float(hash % 7) * 0.04f;
-    return {shade, shade * 0.85f, shade * 0.7f, 1};
-}
-
-constexpr float kLargestMarker = 2.5f;
 constexpr float kSpotInnerShare = 0.7f;
-
-// Box colliders as they are; spheres and capsules by their bounding box in the object's space.
-bool ShapeOf(const Collider& collider, Matrix4& model, Vector3& size) {
-    const Matrix4& world = collider.transform().localToWorldMatrix();
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        size = box->size();
-        model = glm::scale(glm::translate(world, box->center()), size);
-        return true;
-    }
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        size = Vector3(sphere->radius() * 2.0f);
-        model = glm::scale(glm::translate(world, sphere->center()), size);
-        return true;
-    }
-    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-        const float d = capsule->radius() * 2.0f;
-        size = Vector3(d, std::max(d, capsule->height()), d);
-        if (capsule->direction() == 0) size = {size.y, d, d};
-        if (capsule->direction() == 2) size = {d, d, size.y};
-        model = glm::scale(glm::translate(world, capsule->center()), size);
-        return true;
-    }
-    return false;
-}
+constexpr float kBulbSize = 0.2f;
 
 bool Sees(const Camera& camera, const GameObject& object) { return (camera.cullingMask >> object.layer) & 1; }
 
+float LargestScale(const Matrix4& m) {
+    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
 }  // namespace
 
-SceneRenderer::SceneRenderer() : program_(kVertex, kFragment, "scene") {
-    const std::vector<float> cube = CubeVertices();
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(cube.size() * sizeof(float)), cube.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+SceneRenderer::SceneRenderer()
+    : program_(kVertex, kFragment, "scene"), depthProgram_(kDepthVertex, kDepthFragment, "scene depth") {
+    glGenBuffers(1, &instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (int i = 0; i < PrimitiveMeshes::kCount; ++i) {
+        glBindVertexArray(meshes_.Of(PrimitiveType(i)).vertexArray);
+        for (GLuint location = 2; location <= 10; ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
+    }
     glBindVertexArray(0);
 }
 
-SceneRenderer::~SceneRenderer() {
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
-}
+SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
-void SceneRenderer::Draw(const Camera& camera, float aspect) {
+void SceneRenderer::Draw(const Camera& camera, float aspect, int height) {
+    height_ = height;
     const Color& background = camera.backgroundColor;
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!program_.valid()) return;
+    counts_ = {};
+    if (!program_.valid() || !depthProgram_.valid()) return;
     const Transform& eye = camera.transform();
+    eye_ = eye.position();
     // The world is left-handed with z forward; GL looks down -z.
     const Matrix4 view = glm::scale(Matrix4(1.0f), Vector3(1, 1, -1)) *
-                         glm::inverse(glm::translate(Matrix4(1.0f), eye.position()) * glm::mat4_cast(eye.rotation()));
+                         glm::inverse(glm::translate(Matrix4(1.0f), eye_) * glm::mat4_cast(eye.rotation()));
     const Matrix4 projection =
         glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);
+    viewProjection_ = projection * view;
+    // The frustum's planes, each pointing inwards, from the rows of the matrix.
+    const Matrix4 rows = glm::transpose(viewProjection_);
+    for (int i = 0; i < 3; ++i) {
+        planes_[2 * i] = rows[3] + rows[i];
+        planes_[2 * i + 1] = rows[3] - rows[i];
+    }
+    Gather(camera);
+    Upload();
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
+    // Depth first, so that each pixel is lit once however many walls lie behind it.
+    depthProgram_.Use();
+    glUniformMatrix4fv(depthProgram_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (int i = 0; i < PrimitiveMeshes::kCount; ++i)
+        DrawRun(PrimitiveType(i), firstOf_[i], firstOf_[i + 1] - firstOf_[i]);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     program_.Use();
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(projection * view));
-    glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(eye.position()));
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(eye_));
     glUniform3f(program_.Uniform("uAmbient"), 0.24f, 0.19f, 0.15f);
     glUniform3f(program_.Uniform("uLantern"), 0.95f, 0.70f, 0.42f);
     glUniform1f(program_.Uniform("uLanternReach"), 14.0f);
     glUniform3f(program_.Uniform("uFogColor"), background.r, background.g, background.b);
     glUniform1f(program_.Uniform("uFogDensity"), 0.028f);
     SetLights(camera);
-    glBindVertexArray(vertexArray_);
-    struct Box {
-        Matrix4 model;
-        Color color;
-        float distance;
-    };
-    std::vector<Box> solid;
-    std::vector<Box> faint;
-    for (Collider* collider : GameObject::FindObjectsOfType<Collider>()) {
-        if (!collider->enabled() || !Sees(camera, collider->gameObject())) continue;
-        // The viewer's own body would wrap the lens.
-        if (eye.IsChildOf(collider->transform())) continue;
-        Matrix4 model;
-        Vector3 size;
-        if (!ShapeOf(*collider, model, size)) continue;
-        const float distance = glm::distance(Vector3(model[3]), eye.position());
-        if (!collider->isTrigger()) {
-            solid.push_back({model, MaterialColor(collider->gameObject().name), distance});
-        } else if (std::max({size.x, size.y, size.z}) <= kLargestMarker) {
-            faint.push_back({model, {0.7f, 0.6f, 0.35f, 0.18f}, distance});
-        }
-    }
-    // Near to far lets the depth test skip hidden fragments; see-through markers go last, far to near.
-    std::sort(solid.begin(), solid.end(), [](const Box& a, const Box& b) { return a.distance < b.distance; });
-    std::sort(faint.begin(), faint.end(), [](const Box& a, const Box& b) { return a.distance > b.distance; });
-    glDisable(GL_BLEND);
-    // Depth first, so that each pixel is lit once however many walls lie behind it.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (const Box& box : solid) DrawBox(box.model, box.color, 0.0f);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
-    for (const Box& box : solid) DrawBox(box.model, box.color, 0.0f);
+    for (int i = 0; i < PrimitiveMeshes::kCount; ++i)
+        DrawRun(PrimitiveType(i), firstOf_[i], firstOf_[i + 1] - firstOf_[i]);
     glDepthFunc(GL_LESS);
-    glEnable(GL_BLEND);
-    for (const Box& box : faint) DrawBox(box.model, box.color, 0.0f);
-    for (Light* light : GameObject::FindObjectsOfType<Light>()) {
-        if (!light->enabled() || light->type == LightType::Directional || light->transform().parent() == &eye) continue;
-        const Matrix4 model = glm::scale(glm::translate(Matrix4(1.0f), light->transform().position()), Vector3(0.18f));
-        DrawBox(model, light->color, 2.0f + light->intensity);
+    if (!hulls_.empty()) {
+        // The view's mirrored z turns the meshes' outward winding clockwise on the screen.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glCullFace(GL_FRONT);
+        const std::size_t first = opaque_.size() + clear_.size();
+        for (std::size_t i = 0; i < hulls_.size(); ++i) DrawRun(hulls_[i].mesh, first + i, 1);
+        glFrontFace(GL_CCW);
+        glDisable(GL_CULL_FACE);
+    }
+    if (!clear_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (std::size_t i = 0; i < clear_.size(); ++i) DrawRun(clear_[i].mesh, opaque_.size() + i, 1);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
     }
     glBindVertexArray(0);
-    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::Gather(const Camera& camera) {
+    opaque_.clear();
+    clear_.clear();
+    MeshRenderer::allLive(renderers_);
+    for (const MeshRenderer* renderer : renderers_) {
+        if (!Sees(camera, renderer->gameObject())) continue;
+        Collect(renderer->transform().localToWorldMatrix(), renderer->mesh, renderer->color, renderer->emission);
+    }
+    const Transform& eye = camera.transform();
+    Light::allLive(lights_);
+    for (const Light* light : lights_) {
+        if (light->type == LightType::Directional || light->transform().parent() == &eye) continue;
+        if (!Sees(camera, light->gameObject())) continue;
+        const Matrix4 model =
+            glm::scale(glm::translate(Matrix4(1.0f), light->transform().position()), Vector3(kBulbSize));
+        Collect(model, PrimitiveType::Sphere, light->color, light->color * (2.0f + light->intensity));
+    }
+    GatherOutlines(camera);
+    // By mesh, and near to far within each, so the depth test skips what lies behind.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.distance < b.distance;
+    });
+    std::sort(clear_.begin(), clear_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::size_t at = 0;
+    for (int i = 0; i <= PrimitiveMeshes::kCount; ++i) {
+        while (at < opaque_.size() && int(opaque_[at].mesh) < i) ++at;
+        firstOf_[i] = at;
+    }
+}
+
+// A highlighted object's meshes again, grown by the outline's width in pixels at their distance and
+// drawn inside out in its flat colour: only their rim shows around the object.
+void SceneRenderer::GatherOutlines(const Camera& camera) {
+    hulls_.clear();
+    Outline::allLive(outlines_);
+    const float perMetre = 2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f) / float(std::max(1, height_));
+    for (const Outline* outline : outlines_) {
+        if (outline->GetComponent<RectTransform>() || !Sees(camera, outline->gameObject())) continue;
+        for (const MeshRenderer* renderer : outline->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!renderer->enabled()) continue;
+            const Matrix4& model = renderer->transform().localToWorldMatrix();
+            const float margin = outline->outlineWidth * perMetre * glm::distance(Vector3(model[3]), eye_);
+            Vector3 grow;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float size = glm::length(Vector3(model[axis]));
+                grow[axis] = size > 1e-6f ? (size + 2.0f * margin) / size : 1.0f;
+            }
+            const Color flat(0.0f, 0.0f, 0.0f, 1.0f);
+            hulls_.push_back(
+                {{glm::scale(model, grow), flat, outline->outlineColor, glm::mat3(1.0f)}, renderer->mesh, 0});
+        }
+    }
+}
+
+void SceneRenderer::Collect(const Matrix4& model, PrimitiveType mesh, const Color& color, const Color& emission) {
+    const Vector4 centre = model[3];
+    const float radius = meshes_.Of(mesh).radius * LargestScale(model);
+    for (const Vector4& plane : planes_) {
+        if (glm::dot(plane, centre) < -radius * glm::length(Vector3(plane))) {
+            ++counts_.culled;
+            return;
+        }
+    }
+    ++counts_.drawn;
+    // Normals turn with the inverse transpose, so that a squashed sphere still shades round.
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    Item item{{model, color, emission, normal}, mesh, glm::distance(Vector3(centre), eye_)};
+    (color.a < 1.0f ? clear_ : opaque_).push_back(item);
+}
+
+void SceneRenderer::Upload() {
+    uploaded_.clear();
+    for (const Item& item : opaque_) uploaded_.push_back(item.instance);
+    for (const Item& item : clear_) uploaded_.push_back(item.instance);
+    for (const Item& item : hulls_) uploaded_.push_back(item.instance);
+    if (uploaded_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uploaded_.size() * sizeof(Instance)), uploaded_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawRun(PrimitiveType type, std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    const PrimitiveMeshes::Mesh& mesh = meshes_.Of(type);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto stride = GLsizei(sizeof(Instance));
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + column * sizeof(Vector4)));
+    }
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(Instance, emission)));
+    for (GLuint column = 0; column < 3; ++column) {
+        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, normal) + column * sizeof(Vector3)));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, GLsizei(count));
+    ++counts_.drawCalls;
 }
 
 void SceneRenderer::SetLights(const Camera& camera) {
@@ -235,9 +310,9 @@ void SceneRenderer::SetLights(const Camera& camera) {
     Vector3 colors[kMaxLights];
     Vector3 shapes[kMaxLights];
     int count = 0;
-    for (Light* light : GameObject::FindObjectsOfType<Light>()) {
+    for (const Light* light : lights_) {
         if (count == kMaxLights) break;
-        if (!light->enabled() || !Sees(camera, light->gameObject())) continue;
+        if (!Sees(camera, light->gameObject())) continue;
         const Transform& t = light->transform();
         positions[count] = Vector4(t.position(), float(light->type));
         directions[count] = t.forward();
@@ -253,13 +328,6 @@ void SceneRenderer::SetLights(const Camera& camera) {
     glUniform3fv(program_.Uniform("uLightDirection"), count, glm::value_ptr(directions[0]));
     glUniform3fv(program_.Uniform("uLightColor"), count, glm::value_ptr(colors[0]));
     glUniform3fv(program_.Uniform("uLightShape"), count, glm::value_ptr(shapes[0]));
-}
-
-void SceneRenderer::DrawBox(const Matrix4& model, const Color& color, float emissive) {
-    glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniform4fv(program_.Uniform("uColor"), 1, glm::value_ptr(color));
-    glUniform1f(program_.Uniform("uEmissive"), emissive);
-    glDrawArrays(GL_TRIANGLES, 0, 36);
 }
 
 }  // namespace engine

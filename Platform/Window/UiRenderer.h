@@ -52,6 +52,8 @@ public:
         int textLayouts = 0;
     };
     const Counts& counts() const { return counts_; }
+    // The font its labels use, shared with the text drawn in the 3D view.
+    const FontAtlas& font() const { return font_; }
 
 private:
     struct Vertex {

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/Asset.h"
@@ -10,6 +12,7 @@
 #include "Core/Log.h"
 #include "Engine/Engine.h"
 #include "Input/Input.h"
+#include "Rendering/MeshRenderer.h"
 #include "Rendering/Volume.h"
 #include "Rendering/VolumeProfile.h"
 #include "Scenes/SceneManager.h"
@@ -81,6 +84,108 @@ void BM_PartyLookFrame1280x720(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PartyLookFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Where a look is seen from: a scene, the guest's spot and the point he turns to, the game seconds
+// to let pass first (the chase's host runs in at 10 s), and whether every post effect is added.
+struct Look {
+    const char* name;
+    const char* scene;
+    engine::Vector3 at;
+    engine::Vector3 facing;
+    int framesBefore;
+    bool everyEffect;
+};
+
+const Look kLooks[] = {
+    {"Lobby", "FirstNight", {0, 1.1f, -12}, {0, 1.6f, -1.5f}, 0, false},
+    {"Corridor", "SecondNight", {-14, 5.1f, 1}, {14, 5.5f, 1}, 0, false},
+    {"StoreRoom", "SecondNight", {12, 1.1f, -12}, {13.5f, 0.3f, -17}, 0, false},
+    {"WC", "ThirdNight", {-11, 1.1f, -12}, {-14, 0.5f, -18}, 0, false},
+    // The guest walks into room 7 and the party room shows with the party's look over the night's.
+    {"PartyRoom", "ThirdNight", {-12, 5.1f, 9}, {-12, 5, 12}, 0, true},
+    {"Chase", "NightMare2", {0, 1.1f, 2}, {0, 1.6f, -19}, 11 * 60, false},
+    {"LastNight", "FifthNight", {0, 1.1f, -16}, {0, 1.6f, 2}, 0, false},
+    {"JumpScare", "JumpScare", {0, 0, 0}, {0, 0, 0}, 0, false},
+};
+
+// Puts the guest there and turns his body and view to the point, as the runner's script does.
+void Place(const Look& look) {
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
+    if (!player || !camera) return;
+    player->transform().SetPosition(look.at);
+    engine::Engine::StepFrames(2);
+    const engine::Vector3 to = look.facing - camera->transform().position();
+    const float yaw = std::atan2(to.x, to.z) * 57.29578f;
+    player->transform().SetRotation(engine::math::Euler(0.0f, yaw, 0.0f));
+    camera->transform().SetRotation(engine::math::Euler(0.0f, yaw, 0.0f));
+}
+
+void ShowLook(WindowedGame& game, const Look& look) {
+    engine::Engine::StepFrames(look.framesBefore);
+    Place(look);
+    if (look.everyEffect) {
+        auto* volume = engine::GameObject::Create("Night")->AddComponent<engine::Volume>();
+        volume->profile = engine::Assets::Load<engine::VolumeProfile>("Night");
+    }
+    engine::Engine::StepFrames(2);
+    (void)game;
+}
+
+// A whole frame of a look, game and renderer with every mesh renderer and label, shown in the
+// window; items per second are frames per second, to set beside the 60 the game aims at. A fixed
+// count of frames keeps each look where it is (the jump scare leaves after 3 s).
+void BM_LookFrame1280x720(benchmark::State& state, const Look& look) {
+    WindowedGame game(look.scene);
+    if (!game.window) {
+        state.SkipWithError("no display and no offscreen OpenGL context");
+        return;
+    }
+    ShowLook(game, look);
+    for (auto _ : state) {
+        engine::Engine::Step();
+        game.window->Present();
+        glFinish();
+    }
+    state.counters["drawn"] = double(game.window->device().scene().counts().drawn);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The floor of each look: the same frame, post effects and interface with no mesh renderer left
+// to draw, so what the renderers cost is the difference.
+void BM_LookFloor1280x720(benchmark::State& state, const Look& look) {
+    WindowedGame game(look.scene);
+    if (!game.window) {
+        state.SkipWithError("no display and no offscreen OpenGL context");
+        return;
+    }
+    ShowLook(game, look);
+    for (engine::MeshRenderer* renderer : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>())
+        renderer->SetEnabled(false);
+    engine::Engine::StepFrames(2);
+    for (auto _ : state) {
+        engine::Engine::Step();
+        game.window->Present();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+const bool lookBenchmarks = [] {
+    for (const Look& look : kLooks) {
+        benchmark::RegisterBenchmark((std::string("BM_LookFrame1280x720/") + look.name).c_str(), BM_LookFrame1280x720,
+                                     look)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(120);
+        benchmark::RegisterBenchmark((std::string("BM_LookFloor1280x720/") + look.name).c_str(), BM_LookFloor1280x720,
+                                     look)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(120);
+    }
+    return true;
+}();
 
 // The user-interface pass alone over the night with its pause menu open.
 void BM_PauseMenuInterfacePass(benchmark::State& state) {

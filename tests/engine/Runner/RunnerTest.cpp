@@ -4,16 +4,17 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "EngineTest.h"
-#include "HotelProcess.h"
+#include "ProgramRun.h"
 #include "hotel/DataFolderLock.h"
 #include "hotel/Script.h"
 
 namespace engine::testing {
 namespace {
+
+using HotelRun = ProgramRun;
 
 class RunnerTest : public EngineTest {
 protected:
@@ -23,7 +24,7 @@ protected:
         return path;
     }
 
-    // Runs the real program on the tests' own assets.
+    // Runs the real program, its standard error collected in a file.
     HotelRun Hotel(std::vector<std::string> args) {
         std::vector<std::string> all = {HOTEL_EXECUTABLE, "--assets", TestAssets() + "/Runner", "--data-dir",
                                         TempDir("save")};

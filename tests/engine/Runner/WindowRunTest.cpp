@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "HotelProcess.h"
+#include "ProgramRun.h"
+#include "VirtualDisplay.h"
 
 namespace engine::testing {
 namespace {
@@ -111,7 +112,7 @@ protected:
     }
 
     // The game on the real assets with a closed configuration port, on the test's own display.
-    static HotelRun Hotel(std::vector<std::string> args, const std::string& data) {
+    static ProgramRun Hotel(std::vector<std::string> args, const std::string& data) {
         std::vector<std::string> all = {HOTEL_EXECUTABLE,
                                         "--assets",
                                         HOTEL_ASSETS_DIR,
@@ -153,11 +154,11 @@ TEST_F(WindowRunTest, TheCheckInLineShowsItsEllipsisInAWindowAsInAScreenshotRun)
                picture + "\n";
     };
     const std::string windowData = TempDir("window");
-    const HotelRun window =
+    const ProgramRun window =
         Hotel({"--window", "--script", WriteScript(windowData, script(folder + "/window.png"))}, windowData);
     ASSERT_EQ(window.code, 0) << window.output;
     const std::string hiddenData = TempDir("hidden");
-    const HotelRun hidden = Hotel(
+    const ProgramRun hidden = Hotel(
         {"--screenshot", folder + "/last.png", "--script", WriteScript(hiddenData, script(folder + "/hidden.png"))},
         hiddenData);
     ASSERT_EQ(hidden.code, 0) << hidden.output;
@@ -192,9 +193,9 @@ TEST_F(WindowRunTest, AnEndToEndRunPassesInAWindowAsHeadlessAndLogsTheSame) {
     for (const char* name : {"1", "2"}) {
         const std::string script = std::string(HOTEL_TESTS_DIR) + "/e2e/walk-and-pause/" + name + ".txt";
         const std::string log = std::string("/") + name + ".log";
-        const HotelRun alone = Hotel({"--headless", "--script", script, "--log", headless + log}, headless);
+        const ProgramRun alone = Hotel({"--headless", "--script", script, "--log", headless + log}, headless);
         ASSERT_EQ(alone.code, 0) << name << "\n" << alone.output;
-        const HotelRun shown = Hotel({"--window", "--script", script, "--log", window + log}, window);
+        const ProgramRun shown = Hotel({"--window", "--script", script, "--log", window + log}, window);
         ASSERT_EQ(shown.code, 0) << name << "\n" << shown.output;
         EXPECT_EQ(GameLines(window + log), GameLines(headless + log)) << name;
     }

@@ -8,9 +8,9 @@
 
 #include "Core/GameObject.h"
 #include "EngineTest.h"
-#include "Physics/BoxCollider.h"
 #include "Rendering/Camera.h"
 #include "Rendering/Light.h"
+#include "Rendering/MeshRenderer.h"
 #include "Rendering/Volume.h"
 #include "Rendering/VolumeProfile.h"
 #include "Window/PostProcess.h"
@@ -27,10 +27,16 @@ Volume* Look(const std::string& effects, float weight = 1.0f) {
     return volume;
 }
 
-void Box(const std::string& name, const Vector3& position, const Vector3& size) {
+// Old wood, faded wallpaper and bed linen, as the hotel's materials are.
+const Color kLinen{0.55f, 0.50f, 0.45f, 1.0f};
+const Color kDoorWood{0.30f, 0.17f, 0.09f, 1.0f};
+const Color kWallpaper{0.50f, 0.36f, 0.30f, 1.0f};
+
+void Box(const std::string& name, const Vector3& position, const Vector3& size, const Color& color) {
     GameObject* box = GameObject::Create(name);
     box->transform().SetPosition(position);
-    box->AddComponent<BoxCollider>()->SetSize(size);
+    box->transform().SetLocalScale(size);
+    box->AddComponent<MeshRenderer>()->color = color;
 }
 
 class VolumeBlendTest : public EngineTest {};
@@ -76,7 +82,7 @@ protected:
     // Thin pale posts across the whole view, so that edges lie at the centre and at the sides, lit
     // from behind the eye.
     static void Posts() {
-        for (float x = -5.0f; x <= 5.0f; x += 0.5f) Box("Bed", {x, 0, 4}, {0.2f, 10, 0.2f});
+        for (float x = -5.0f; x <= 5.0f; x += 0.5f) Box("Bed", {x, 0, 4}, {0.2f, 10, 0.2f}, kLinen);
         Light* light = GameObject::Create("Lamp")->AddComponent<Light>();
         light->transform().SetPosition({0, 0, -1});
         light->intensity = 2.0f;
@@ -86,14 +92,14 @@ protected:
 };
 
 TEST_F(PostEffectsTest, BloomGlowsAroundABrightBoxButNotOverADarkFrame) {
-    Box("Door", {0, 0, 9}, {30, 30, 0.2f});
+    Box("Door", {0, 0, 9}, {30, 30, 0.2f}, kDoorWood);
     Volume* bloom = Look(R"({"Bloom": {"intensity": 3, "threshold": 0.4}})");
     bloom->SetEnabled(false);
     const Picture dark = Shot();
     bloom->SetEnabled(true);
     EXPECT_LT(Shot().ChangedShare(dark), 0.001f) << "nothing on the dim door reaches the threshold";
 
-    // A light's marker, a small glowing box, about 28 pixels wide at the centre.
+    // A light's bulb, a small glowing ball, at the centre.
     GameObject::Create("Lamp")->AddComponent<Light>()->transform().SetPosition({0, 0, 4});
     bloom->SetEnabled(false);
     const Picture plain = Shot();
@@ -106,7 +112,7 @@ TEST_F(PostEffectsTest, BloomGlowsAroundABrightBoxButNotOverADarkFrame) {
 }
 
 TEST_F(PostEffectsTest, GrainChangesEveryFrameOfAStillSceneUnlessItsIntensityIsZero) {
-    Box("Wall", {0, 0, 3}, {30, 30, 0.2f});
+    Box("Wall", {0, 0, 3}, {30, 30, 0.2f}, kWallpaper);
     struct Case {
         float intensity;
         float lowest;
@@ -137,7 +143,7 @@ TEST_F(PostEffectsTest, AberrationPartsTheChannelsAtTheEdgesMoreThanAtTheCentre)
 }
 
 TEST_F(PostEffectsTest, HueShiftTurnsAColourByItsDegrees) {
-    Box("Wall", {0, 0, 3}, {30, 30, 0.2f});
+    Box("Wall", {0, 0, 3}, {30, 30, 0.2f}, kWallpaper);
     const float before = Shot().Hue(640, 360);
     for (float shift : {120.0f, -90.0f, 200.0f}) {
         Volume* look = Look(R"({"ColorAdjustments": {"hueShift": )" + std::to_string(shift) + "}}");

@@ -8,9 +8,9 @@
 #include "Core/GameObject.h"
 #include "Core/World.h"
 #include "Core/WorldBatch.h"
-#include "Physics/BoxCollider.h"
 #include "Rendering/Camera.h"
 #include "Rendering/Light.h"
+#include "Rendering/MeshRenderer.h"
 #include "Scenes/SceneFile.h"
 #include "WindowTest.h"
 
@@ -30,7 +30,8 @@ TEST_F(SpotLightTest, ASpotLightsTheFloorInsideItsConeOnly) {
     Build(R"({"objects": [{"name": "Eye", "tag": "MainCamera", "position": [0, 6, 0], "rotation": [90, 0, 0],
                            "components": [{"type": "Camera"}]}]})");
     GameObject* floor = GameObject::Create("Floor");
-    floor->AddComponent<BoxCollider>()->SetSize({30, 0.2f, 30});
+    floor->transform().SetLocalScale({30, 0.2f, 30});
+    floor->AddComponent<MeshRenderer>()->color = Color(0.36f, 0.22f, 0.13f, 1.0f);
     struct Case {
         const char* angle;  // as the scene file gives it; empty for the default
         float metres;       // from the point under the lamp
