@@ -1,5 +1,6 @@
 #include "hotel/Runner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,20 +72,36 @@ void WaitForNetwork(engine::HttpSystem* http) {
 
 // A window for play when asked for, or by default on a display when no script drives the run;
 // a hidden one (SDL's offscreen driver where there is no display) only to take a screenshot.
-// Null when the run stays headless.
+// Null when the run stays headless. A script plays a window as it plays headless: the player's
+// devices are left out.
 std::unique_ptr<engine::Window> OpenWindow(const RunnerOptions& o, bool& interactive) {
     interactive = o.window || (!o.headless && o.script.empty() && engine::Window::DisplayAvailable());
     if (!interactive && o.screenshot.empty()) return nullptr;
     if (!interactive && !engine::Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Window::Options options;
     options.visible = interactive;
-    if (o.width > 0) {
-        options.width = o.width;
-        options.height = o.height;
-    }
+    options.width = o.width;
+    options.height = o.height;
+    options.fullscreen = o.fullscreen && interactive;
+    options.playerInput = o.script.empty();
     auto window = engine::Window::Open(options);
     if (!window) interactive = false;
     return window;
+}
+
+// On the simulated clock a window shows the frames as fast as they are game time.
+int PaceRate() {
+    const engine::EngineOptions& options = engine::Engine::options();
+    if (options.simulatedClock) return int(std::lround(1.0 / options.frameStep));
+    return engine::Application::targetFrameRate;
+}
+
+// In the background, as a phone's, the sound holds; the time away is no frame's time.
+void HoldInTheBackground(engine::Window& window, std::shared_ptr<engine::AudioOutput> sound) {
+    window.SetBackgroundListener([sound = std::move(sound)](bool background) {
+        if (sound) sound->Suspend(background);
+        if (!background) engine::Engine::ResumeFromBackground();
+    });
 }
 
 int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, engine::Window* window, bool interactive) {
@@ -114,7 +131,7 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, engine::Wi
         engine::Engine::Step();
         if (narrator) narrator->Observe();
         if (window) window->Present();
-        if (interactive) window->Pace(engine::Application::targetFrameRate);
+        if (interactive) window->Pace(PaceRate());
         if (engine::Application::quitRequested()) return kOk;
         if (o.seconds && engine::Time::unscaledTime() + 1e-6 >= *o.seconds) return kOk;
     }
@@ -152,12 +169,17 @@ int Runner::Run(const std::vector<std::string>& args) {
     engine::EngineOptions options;
     options.assetsDir = assets;
     options.dataDir = o.dataDir;
-    options.simulatedClock = !interactive;
+    // A script counts game time the same way in a window as headless.
+    options.simulatedClock = !interactive || player.has_value();
     engine::Engine::Boot(options);
     if (window) window->Attach();
-    if (!window && o.width > 0) engine::Screen::SetResolution(o.width, o.height);
-    // Sound goes with play in real time; headless and screenshot runs keep the silent mixer.
-    if (interactive) engine::AudioMixer::SetOutput(engine::OpenAlOutput::OpenDevice());
+    if (!window) engine::Screen::SetResolution(o.width, o.height);
+    // Sound goes with a window shown; headless and screenshot runs keep the silent mixer.
+    if (interactive) {
+        std::shared_ptr<engine::AudioOutput> sound = engine::OpenAlOutput::OpenDevice();
+        engine::AudioMixer::SetOutput(sound);
+        HoldInTheBackground(*window, sound);
+    }
     if (player) {
         engine::Debug::StartCapture();
         if (window)

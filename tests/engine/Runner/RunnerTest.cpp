@@ -136,6 +136,7 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         {{"--assets", "/nonexistent"}, "no build list"},
         {{"--headless", "--window"}, "--headless and --window exclude each other"},
         {{"--headless", "--screenshot", "frame.png"}, "--screenshot needs a picture"},
+        {{"--headless", "--fullscreen"}, "--fullscreen needs a window"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--size", "1280"}, "--size needs WIDTHxHEIGHT in pixels"},
         {{"--size", "0x720"}, "--size needs WIDTHxHEIGHT"},
