@@ -1,6 +1,7 @@
 #include "Analytics/Analytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 
@@ -30,7 +33,7 @@ struct AnalyticsState {
     // Whether `pending` holds a check, readable without the lock: a frame with none takes no lock.
     std::atomic<bool> anyPending{false};
     std::shared_ptr<AnalyticsApp> app;
-    std::vector<AnalyticsRecord> logged;
+    std::deque<AnalyticsRecord> logged;
     std::string filePath;
     bool writeFailed = false;
 };
@@ -68,12 +71,37 @@ std::string JsonLine(const AnalyticsRecord& record) {
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The events file opened for `flags`: a regular file only, never through a link and without
+// waiting on a pipe; -1 with the reason in `why` otherwise.
+int OpenEvents(const std::string& path, int flags, std::string& why) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = errno == ELOOP   ? "a symbolic link, which is not followed"
+              : errno == ENXIO ? "not a regular file"
+                               : std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        why = "not a regular file";
+        return -1;
+    }
+    return fd;
+}
+
+off_t SizeOf(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? info.st_size : 0;
+}
+
 // A line of an earlier run that a crash cut short would glue itself to the next event and break
 // both for a reader: it is cut off, back to the last whole line, before the first write.
 void CutTornTail(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    std::string why;
+    const int fd = OpenEvents(path, O_RDWR, why);
     if (fd < 0) return;
-    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const off_t size = SizeOf(fd);
     off_t end = size;
     char chunk[4096];
     bool found = false;
@@ -93,11 +121,9 @@ void CutTornTail(const std::string& path) {
     ::close(fd);
 }
 
-// One write of the whole line to a file opened for appending: a crash keeps the line or loses
-// it, never half of it.
-bool AppendWhole(const std::string& path, const std::string& line) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+// One append of the whole line at `size`, the file's end; a write cut short (a full disk) is
+// taken back, so the file keeps whole lines only.
+std::string WriteWhole(int fd, const std::string& line, off_t size) {
     std::size_t written = 0;
     while (written < line.size()) {
         const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
@@ -105,7 +131,36 @@ bool AppendWhole(const std::string& path, const std::string& line) {
         if (n <= 0) break;
         written += static_cast<std::size_t>(n);
     }
-    return ::close(fd) == 0 && written == line.size();
+    if (written == line.size()) return "";
+    const std::string why = errno != 0 ? std::strerror(errno) : "a short write";
+    if (written > 0 && ::ftruncate(fd, size) != 0) return why + ", and the part written could not be taken back";
+    return why;
+}
+
+// Moves a full file aside, replacing an older one there.
+std::string Rotate(const std::string& path, off_t size) {
+    const std::string older = path + ".1";
+    if (std::rename(path.c_str(), older.c_str()) != 0) return std::string("it is full and ") + std::strerror(errno);
+    Debug::Log("Analytics: " + path + " reached " + std::to_string(size) + " bytes; its events moved to " + older +
+               " and a new file begins");
+    return "";
+}
+
+std::string AppendLine(const std::string& path, const std::string& line) {
+    std::string why;
+    int fd = OpenEvents(path, O_WRONLY | O_APPEND | O_CREAT, why);
+    if (fd < 0) return why;
+    off_t size = SizeOf(fd);
+    if (size > 0 && std::size_t(size) + line.size() > Analytics::kMaxFileBytes) {
+        ::close(fd);
+        if (why = Rotate(path, size); !why.empty()) return why;
+        if (fd = OpenEvents(path, O_WRONLY | O_APPEND | O_CREAT, why); fd < 0) return why;
+        size = 0;
+    }
+    errno = 0;
+    why = WriteWhole(fd, line, size);
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    return why;
 }
 
 // Called with the state locked.
@@ -114,9 +169,10 @@ void WriteLine(AnalyticsState& s, const std::string& line) {
         s.filePath = (std::filesystem::path(BootOptions::DataFolder()) / "analytics.jsonl").string();
         CutTornTail(s.filePath);
     }
-    if (AppendWhole(s.filePath, line + '\n') || s.writeFailed) return;
+    const std::string why = AppendLine(s.filePath, line + '\n');
+    if (why.empty() || s.writeFailed) return;
     s.writeFailed = true;
-    Debug::LogError("Analytics: cannot write " + s.filePath + "; events are kept in memory only");
+    Debug::LogError("Analytics: cannot write " + s.filePath + " (" + why + "); events are kept in memory only");
 }
 
 }  // namespace
@@ -169,12 +225,13 @@ void Analytics::Append(AnalyticsRecord record) {
     AnalyticsState& s = State();
     std::lock_guard lock(s.mutex);
     s.logged.push_back(std::move(record));
+    if (s.logged.size() > Analytics::kKeptRecords) s.logged.pop_front();
     WriteLine(s, line);
 }
 
 std::vector<AnalyticsRecord> Analytics::Logged() {
     std::lock_guard lock(State().mutex);
-    return State().logged;
+    return {State().logged.begin(), State().logged.end()};
 }
 
 void Analytics::SetDependencyStatus(DependencyStatus status) {

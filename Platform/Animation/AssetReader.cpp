@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Core/Asset.h"
+#include "Core/JsonReader.h"
 #include "Core/SerializeContext.h"
 
 namespace engine {
@@ -28,8 +29,10 @@ std::string AssetReader::PathFor(const std::string& folder, const std::string& n
 std::optional<Json> AssetReader::ReadFile(const std::string& path) {
     std::string text;
     if (!Assets::ReadCapped(path, kMaxFileBytes, text)) return std::nullopt;
-    Json json = Json::parse(text, nullptr, false, true);
-    if (json.is_discarded() || !json.is_object()) throw AssetError(path + ": expected a JSON object");
+    std::string error;
+    Json json = JsonReader::Parse(text, true, error);
+    if (json.is_discarded()) throw AssetError(path + ": expected a JSON object (" + error + ")");
+    if (!json.is_object()) throw AssetError(path + ": expected a JSON object");
     return json;
 }
 

@@ -37,6 +37,9 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual void Update(const std::vector<AudioVoice>& voices, const AudioEar& ear, bool paused) = 0;
+    // The application in the background (true) or back (false): the device holds every sound where
+    // it is while no frame of the mixer runs.
+    virtual void Suspend(bool suspended) { (void)suspended; }
 };
 
 }  // namespace engine

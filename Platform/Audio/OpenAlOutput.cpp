@@ -125,7 +125,16 @@ void OpenAlOutput::Follow(ALuint source, const AudioVoice& voice, bool paused) {
     if (state != AL_PLAYING) al_.alSourcePlay(source);
 }
 
+// Coming back needs nothing here: the next frame plays again what the mixer plays.
+void OpenAlOutput::Suspend(bool suspended) {
+    suspended_ = suspended;
+    if (!suspended) return;
+    al_.alcMakeContextCurrent(context_);
+    for (const auto& [id, source] : sources_) al_.alSourcePause(source);
+}
+
 void OpenAlOutput::Update(const std::vector<AudioVoice>& voices, const AudioEar& ear, bool paused) {
+    paused = paused || suspended_;
     al_.alcMakeContextCurrent(context_);
     ALfloat position[3];
     ToAl(ear.position, position);

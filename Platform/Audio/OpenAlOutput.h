@@ -13,7 +13,7 @@ namespace engine {
 
 // The mixer's voices played through OpenAL Soft: one source per voice, positioned around the
 // listener (clips are mixed down to mono so that every one of them is placed), with its gain,
-// pitch and loop. The global pause holds every source where it is.
+// pitch and loop. The global pause and the application's background hold every source where it is.
 class OpenAlOutput : public AudioOutput {
 public:
     // The system's default device; null, with the reason in the log, when there is none.
@@ -25,6 +25,7 @@ public:
     OpenAlOutput& operator=(const OpenAlOutput&) = delete;
 
     void Update(const std::vector<AudioVoice>& voices, const AudioEar& ear, bool paused) override;
+    void Suspend(bool suspended) override;
 
     // Loopback only: the next `frames` frames, left and right interleaved.
     std::vector<std::int16_t> Render(int frames);
@@ -43,6 +44,7 @@ private:
     ALCdevice* device_;
     ALCcontext* context_;
     bool loopback_;
+    bool suspended_ = false;
     std::map<std::uint64_t, ALuint> sources_;
     std::map<std::string, ALuint> buffers_;
 };

@@ -48,6 +48,7 @@ public:
         struct stat info {};
         if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return;
         size_ = std::uint64_t(info.st_size);
+        if (size_ > WavHeader::kMaxFileBytes) return;
         headBytes_ = std::size_t(std::min<std::uint64_t>(size_, head_.size()));
         readable_ = ReadAt(0, head_.data(), headBytes_);
     }
@@ -119,8 +120,12 @@ void ReadFormat(const WavFile& in, std::uint64_t at, std::uint32_t size, const s
 
 WavHeader WavHeader::Read(const std::string& path) {
     const WavFile in(path);
-    if (!in.readable()) Refuse(path, "cannot be read");
     const std::uint64_t fileSize = in.size();
+    if (fileSize > kMaxFileBytes) {
+        Refuse(path, "a file of " + std::to_string(fileSize) + " bytes, more than the " +
+                         std::to_string(kMaxFileBytes) + " a clip may hold");
+    }
+    if (!in.readable()) Refuse(path, "cannot be read");
 
     std::array<unsigned char, 12> riff{};
     if (!in.Fetch(0, riff.data(), riff.size()) || ChunkName(&riff[0]) != "RIFF" || ChunkName(&riff[8]) != "WAVE") {

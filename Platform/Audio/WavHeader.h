@@ -9,6 +9,8 @@ namespace engine {
 // The format and size of a PCM WAV file (RIFF/WAVE, 8 or 16 bits, any channel count and rate),
 // read from its chunks without reading the samples.
 struct WavHeader {
+    static constexpr std::uint64_t kMaxFileBytes = 64u << 20;
+
     int channels = 0;
     int frequency = 0;
     int bitsPerSample = 0;

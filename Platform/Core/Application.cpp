@@ -19,6 +19,7 @@
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Guard.h"
+#include "Core/JsonReader.h"
 #include "Core/Log.h"
 #include "Core/System.h"
 #include "Core/World.h"
@@ -56,14 +57,20 @@ std::optional<Json> ReadSettings(const std::string& path) {
         Debug::LogWarning("Application: no settings file at " + path + "; using the default build settings");
         return std::nullopt;
     }
-    std::string text;
-    if (std::filesystem::file_size(path, error) <= kMaxSettingsBytes) {
-        std::ifstream in(path, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxSettingsBytes) {
+        Debug::LogWarning("Application: " + path + " is larger than " + std::to_string(kMaxSettingsBytes) +
+                          " bytes; using the default build settings");
+        return std::nullopt;
     }
-    Json settings = Json::parse(text, nullptr, false, true);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why;
+    Json settings = JsonReader::Parse(text, true, why);
     if (settings.is_discarded() || !settings.is_object()) {
-        Debug::LogWarning("Application: " + path + " is not a JSON object; using the default build settings");
+        const std::string reason = why.empty() ? "" : " (" + why + ")";
+        Debug::LogWarning("Application: " + path + " is not a JSON object" + reason +
+                          "; using the default build settings");
         return std::nullopt;
     }
     return settings;
@@ -115,11 +122,9 @@ bool IsWebLink(std::string_view url) {
     return !rest.empty() && rest.find_first_of("/?#") != 0;
 }
 
-std::string Printable(std::string_view text) {
+// The log escapes what it must; a long link is cut.
+std::string Shortened(std::string_view text) {
     std::string out(text.substr(0, kMaxLoggedUrl));
-    for (char& c : out) {
-        if ((unsigned char)c < 0x20 || c == 0x7f) c = '?';
-    }
     if (text.size() > kMaxLoggedUrl) out += "...";
     return out;
 }
@@ -157,7 +162,7 @@ const Json& Application::buildSettings() { return Build().settings; }
 
 void Application::OpenURL(const std::string& url) {
     if (!IsWebLink(url)) {
-        Debug::LogWarning("Application: refused to open \"" + Printable(url) + "\": only http and https links open");
+        Debug::LogWarning("Application: refused to open \"" + Shortened(url) + "\": only http and https links open");
         return;
     }
     State().openedURLs.push_back(url);

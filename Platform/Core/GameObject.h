@@ -134,6 +134,10 @@ private:
     bool inWorld_ = false;
     bool destroying_ = false;
     int sceneHandle_ = 0;
+    // Where the world holds this object: in its list of all objects (once admitted) and among
+    // the objects it owns.
+    std::size_t worldIndex_ = 0;
+    std::size_t ownedIndex_ = 0;
 };
 
 template <class T>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "Core/LogText.h"
+
 namespace engine {
 namespace {
 
@@ -38,10 +40,13 @@ void Debug::Log(std::string_view text) { Write(LogType::Log, text); }
 void Debug::LogWarning(std::string_view text) { Write(LogType::Warning, text); }
 void Debug::LogError(std::string_view text) { Write(LogType::Error, text); }
 
-void Debug::Write(LogType type, std::string_view text) {
+void Debug::Write(LogType type, std::string_view raw) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (!s.enabled) return;
+    std::string escaped;
+    if (!LogText::IsPlain(raw)) escaped = LogText::Escape(raw);
+    const std::string_view text = escaped.empty() ? raw : std::string_view(escaped);
     if (s.toStandardError) std::fprintf(stderr, "%s%.*s\n", Prefix(type), int(text.size()), text.data());
     if (s.file) {
         std::fprintf(s.file, "%s%.*s\n", Prefix(type), int(text.size()), text.data());
@@ -101,6 +106,13 @@ std::vector<LogLine> Debug::CapturedSince(size_t index) {
 void Debug::ClearCapture() {
     std::lock_guard lock(State().mutex);
     State().captured.clear();
+}
+
+std::vector<LogLine> Debug::TakeCaptured() {
+    std::lock_guard lock(State().mutex);
+    std::vector<LogLine> taken;
+    taken.swap(State().captured);
+    return taken;
 }
 
 bool Debug::CapturedContains(std::string_view text) {

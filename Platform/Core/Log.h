@@ -16,7 +16,8 @@ struct LogLine {
 
 // The engine log. Every line goes to each open sink: standard error, an optional file and an
 // optional in-memory capture that tests read. The global switch silences all of them at once.
-// Any thread may log; lines are written whole.
+// Any thread may log; lines are written whole, and each stays one line whatever it holds
+// (LogText), so a value from outside cannot forge a line of its own.
 class Debug {
 public:
     static void Log(std::string_view text);
@@ -38,6 +39,9 @@ public:
     static std::vector<LogLine> CapturedSince(size_t index);
     static bool CapturedContains(std::string_view text);
     static void ClearCapture();
+    // The captured lines, which the capture then forgets: a reader that keeps what it needs
+    // holds the capture to the lines of the moment.
+    static std::vector<LogLine> TakeCaptured();
 
     // Resets the switch and the capture; sinks stay as the runner opened them.
     static void Reset();

@@ -1,7 +1,6 @@
 #include "Core/World.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
@@ -63,6 +62,7 @@ bool World::Exists() { return current != nullptr; }
 GameObject* World::CreateObject() {
     auto object = std::unique_ptr<GameObject>(new GameObject());
     GameObject* raw = object.get();
+    raw->ownedIndex_ = owned_.size();
     owned_.push_back(std::move(object));
     if (batchDepth_ > 0) {
         batch_.push_back(raw);
@@ -74,6 +74,7 @@ GameObject* World::CreateObject() {
 
 void World::Admit(GameObject& object) {
     object.inWorld_ = true;
+    object.worldIndex_ = objects_.size();
     objects_.push_back(&object);
     for (const auto& c : object.components()) {
         if (auto* b = c->As<Behaviour>()) Enlist(*b);
@@ -133,7 +134,8 @@ void World::DiscardBatch() {
     batch.swap(batch_);
     for (GameObject* go : batch) go->destroying_ = true;
     for (GameObject* go : batch) go->transform().DetachFromParent();
-    std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return o->destroying_ && !o->inWorld_; });
+    for (GameObject* go : batch) Release(*go);
+    CloseOwnedHoles();
 }
 
 void World::OnComponentAdded(GameObject& object, Component& component) {
@@ -310,15 +312,53 @@ void World::DestroyObjectTree(GameObject& root) {
         }
     }
     if (GameObject* r = rootRef.TryGet()) r->transform().DetachFromParent();
-    std::unordered_set<const GameObject*> doomed;
+    std::vector<GameObject*> doomed;
     for (const auto& ref : order) {
         GameObject* go = ref.TryGet();
         if (!go) continue;
         Forget(*go);
-        doomed.insert(go);
+        doomed.push_back(go);
     }
-    std::erase_if(objects_, [&](GameObject* o) { return doomed.count(o) > 0; });
-    std::erase_if(owned_, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
+    for (GameObject* go : doomed) Release(*go);
+    if (ownedHoles_ * 2 > owned_.size()) CloseOwnedHoles();
+}
+
+void World::Release(GameObject& go) {
+    if (go.inWorld_) {
+        objects_[go.worldIndex_] = nullptr;
+        ++objectHoles_;
+    }
+    ++ownedHoles_;
+    owned_[go.ownedIndex_].reset();
+}
+
+const std::vector<GameObject*>& World::objects() {
+    CloseObjectHoles();
+    return objects_;
+}
+
+void World::CloseObjectHoles() {
+    if (objectHoles_ == 0) return;
+    std::size_t kept = 0;
+    for (GameObject* go : objects_) {
+        if (!go) continue;
+        go->worldIndex_ = kept;
+        objects_[kept++] = go;
+    }
+    objects_.resize(kept);
+    objectHoles_ = 0;
+}
+
+void World::CloseOwnedHoles() {
+    if (ownedHoles_ == 0) return;
+    std::size_t kept = 0;
+    for (auto& owned : owned_) {
+        if (!owned) continue;
+        owned->ownedIndex_ = kept;
+        owned_[kept++] = std::move(owned);
+    }
+    owned_.resize(kept);
+    ownedHoles_ = 0;
 }
 
 void World::Forget(GameObject& go) {
@@ -362,18 +402,21 @@ void World::Compact() {
     }
 }
 
+// Root after root in the order they were made; what their OnDestroy makes goes in a later pass.
 void World::DestroyAll() {
-    while (!objects_.empty() || !owned_.empty()) {
-        GameObject* root = nullptr;
-        for (auto& o : owned_) {
-            if (!o->transform().parent()) {
-                root = o.get();
-                break;
-            }
+    for (;;) {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& o : owned_) {
+            if (o && !o->transform().parent()) roots.push_back(o.get());
         }
-        if (!root) break;
-        DestroyObjectTree(*root);
+        if (roots.empty()) break;
+        for (const auto& root : roots) {
+            GameObject* go = root.TryGet();
+            if (go && !go->transform().parent()) DestroyObjectTree(*go);
+        }
     }
+    CloseObjectHoles();
+    CloseOwnedHoles();
     destroyQueue_.clear();
 }
 

@@ -49,7 +49,8 @@ public:
     void DestroyAll();
 
     Scheduler& scheduler() { return scheduler_; }
-    const std::vector<GameObject*>& objects() const { return objects_; }
+    // Every object in the world, in the order it joined.
+    const std::vector<GameObject*>& objects();
 
 private:
     friend class WorldBatch;
@@ -88,12 +89,20 @@ private:
     void Refresh(Behaviour& behaviour);
     void SetLive(Behaviour& behaviour, bool live);
     void DestroyObjectTree(GameObject& root);
+    // Deletes an object. Its places in objects_ and owned_ become holes, so destroying k objects
+    // costs O(k) however many there are; the holes close before objects() is read, and in owned_
+    // once they are half of it.
+    void Release(GameObject& object);
+    void CloseObjectHoles();
+    void CloseOwnedHoles();
     void DestroyComponent(Component& component);
     void Forget(GameObject& object);
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> objects_;
+    std::size_t ownedHoles_ = 0;
+    std::size_t objectHoles_ = 0;
     CallbackList lists_[kLists];
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<GameObject*> batch_;

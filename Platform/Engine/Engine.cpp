@@ -143,6 +143,11 @@ void Engine::StepFrames(int frames) {
 
 void Engine::StepSeconds(double seconds) { StepFrames(int(std::ceil(seconds / State().options.frameStep - 1e-9))); }
 
+void Engine::ResumeFromBackground() {
+    EngineState& s = State();
+    if (!s.options.simulatedClock) s.lastRealtime = NextRealtime(s);
+}
+
 bool Engine::LoadFirstScene() {
     if (SceneManager::sceneCountInBuildSettings() == 0) {
         Debug::LogError("The build list names no scene");

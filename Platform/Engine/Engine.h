@@ -25,6 +25,9 @@ public:
     static void StepFrames(int frames);
     // Enough frames to cover `seconds` of unscaled time.
     static void StepSeconds(double seconds);
+    // The application comes back from the background: on the wall clock, the time it spent there
+    // is no frame's time (the real-time clock still counts it).
+    static void ResumeFromBackground();
 
     // Loads the first scene of the build list at once; false when there is none or it is broken.
     static bool LoadFirstScene();

@@ -36,7 +36,9 @@ const CurlLibrary* Open() {
         Bind(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
         Bind(library, "curl_multi_perform", curl.multi_perform) &&
         Bind(library, "curl_multi_info_read", curl.multi_info_read) &&
-        Bind(library, "curl_multi_strerror", curl.multi_strerror);
+        Bind(library, "curl_multi_strerror", curl.multi_strerror) && Bind(library, "curl_url", curl.url) &&
+        Bind(library, "curl_url_cleanup", curl.url_cleanup) && Bind(library, "curl_url_set", curl.url_set) &&
+        Bind(library, "curl_url_get", curl.url_get) && Bind(library, "curl_free", curl.free);
     if (bound) return &curl;
     Debug::LogError(std::string("HTTP: ") + kLibrary + " lacks a function the client calls");
     return nullptr;

@@ -5,8 +5,8 @@
 namespace engine {
 
 // libcurl's functions as the HTTP client calls them, from the library opened the first time a
-// transfer needs it: a run that downloads nothing never loads libcurl, nor the TLS, name and
-// compression libraries it brings.
+// transfer or an address check needs it: a run that asks for no address never loads libcurl, nor
+// the TLS, name and compression libraries it brings.
 struct CurlLibrary {
     // Null, with the reason in the log once, when libcurl cannot be opened or lacks a function.
     static const CurlLibrary* Get();
@@ -24,6 +24,11 @@ struct CurlLibrary {
     decltype(&curl_multi_perform) multi_perform;
     decltype(&curl_multi_info_read) multi_info_read;
     decltype(&curl_multi_strerror) multi_strerror;
+    decltype(&curl_url) url;
+    decltype(&curl_url_cleanup) url_cleanup;
+    decltype(&curl_url_set) url_set;
+    decltype(&curl_url_get) url_get;
+    decltype(&curl_free) free;
 };
 
 }  // namespace engine

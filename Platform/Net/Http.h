@@ -8,9 +8,10 @@
 
 namespace engine {
 
-// HTTP GET requests for the game, started and completed on the main thread. Addresses
-// are outside input: only http and https are followed, and the address reaches nothing but the
-// HTTP client. Every failed request writes one warning naming the address without its query.
+// HTTP GET requests for the game, started and completed on the main thread. Addresses are
+// outside input: each one a request goes to, redirects included, passes HttpAddress's rule, and
+// the address reaches nothing but the HTTP client. Every failed request writes one warning
+// naming the address without its credentials or query.
 class Http {
 public:
     static constexpr int kDefaultTimeoutSeconds = 30;

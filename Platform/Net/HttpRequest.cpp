@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Core/Log.h"
+#include "Net/HttpAddress.h"
 
 namespace engine {
 
@@ -55,17 +56,6 @@ void HttpRequest::FailWith(HttpResult result, long responseCode, std::string err
     Fail(std::move(error));
 }
 
-std::string HttpRequest::LoggedUrl() const {
-    std::string shown = url_.substr(0, url_.find_first_of("?#"));
-    const std::size_t scheme = shown.find("://");
-    const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-    const std::size_t hostEnd = shown.find('/', hostStart);
-    const std::size_t at = shown.rfind('@', hostEnd == std::string::npos ? std::string::npos : hostEnd);
-    if (at != std::string::npos && at >= hostStart) shown.erase(hostStart, at + 1 - hostStart);
-    for (char& ch : shown) {
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
-    }
-    return shown;
-}
+std::string HttpRequest::LoggedUrl() const { return HttpAddress::ForLog(url_); }
 
 }  // namespace engine

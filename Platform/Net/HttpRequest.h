@@ -43,7 +43,6 @@ private:
     void ProcessOnWorker();
     void CompleteProcessing();
     void FailWith(HttpResult result, long responseCode, std::string error);
-    // The address as the log shows it: no credentials, query or fragment, no control characters.
     std::string LoggedUrl() const;
 
     std::string url_;

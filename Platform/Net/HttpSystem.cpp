@@ -47,10 +47,17 @@ HttpSystem::~HttpSystem() {
 void HttpSystem::Start(std::shared_ptr<HttpRequest> request) {
     EnsureStarted();
     auto transfer = std::make_unique<HttpTransfer>(std::move(request));
-    CURLcode setup = multi_ ? transfer->setupResult() : CURLE_FAILED_INIT;
-    if (setup == CURLE_OK && curl_->multi_add_handle(multi_, transfer->handle()) != CURLM_OK) setup = CURLE_FAILED_INIT;
+    const CURLcode setup = multi_ ? transfer->setupResult() : CURLE_FAILED_INIT;
     if (setup != CURLE_OK) {
         ended_.emplace_back(std::move(transfer), setup);
+        return;
+    }
+    Run(std::move(transfer));
+}
+
+void HttpSystem::Run(std::unique_ptr<HttpTransfer> transfer) {
+    if (curl_->multi_add_handle(multi_, transfer->handle()) != CURLM_OK) {
+        ended_.emplace_back(std::move(transfer), CURLE_FAILED_INIT);
         return;
     }
     CURL* handle = transfer->handle();
@@ -90,7 +97,16 @@ void HttpSystem::CompleteEnded() {
     ended_ = std::move(later);
     // Completion handlers may start new requests, which join ended_ or running_ for later frames.
     for (auto& [transfer, code] : due) {
-        if (transfer->Finish(code)) StartProcessing(transfer->request());
+        switch (transfer->Finish(code)) {
+            case HttpTransfer::Next::Process:
+                StartProcessing(transfer->request());
+                break;
+            case HttpTransfer::Next::Redirect:
+                Run(std::move(transfer));
+                break;
+            case HttpTransfer::Next::Done:
+                break;
+        }
     }
 }
 

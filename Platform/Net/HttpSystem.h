@@ -42,6 +42,8 @@ private:
     };
 
     void EnsureStarted();
+    // Adds a transfer set up to run; one that cannot be added ends with the next completions.
+    void Run(std::unique_ptr<HttpTransfer> transfer);
     void CollectEnded();
     void CompleteEnded();
     void StartProcessing(std::shared_ptr<HttpRequest> request);

@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Net/HttpAddress.h"
 #include "Net/HttpSettings.h"
 #include "Time/Time.h"
 
 namespace engine {
 namespace {
 
-constexpr long kMaxRedirects = 3;
-constexpr const char* kProtocols = "http,https";
+constexpr int kMaxRedirects = 3;
 
-// The scheme the address begins with, when it is one the client follows.
-const char* RedirectProtocols(const std::string& url) {
+std::string SchemeOf(const std::string& url) {
     std::string scheme = url.substr(0, url.find(':'));
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme == "https") return "https";
-    if (scheme == "http") return "http";
-    return kProtocols;
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return scheme;
 }
 
 }  // namespace
 
 HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request)
-    : request_(std::move(request)), curl_(CurlLibrary::Get()), startFrame_(Time::frameCount()) {
+    : request_(std::move(request)),
+      curl_(CurlLibrary::Get()),
+      startFrame_(Time::frameCount()),
+      deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(request_->timeoutSeconds())) {
     if (curl_) handle_ = curl_->easy_init();
     if (!handle_) {
         setup_ = CURLE_FAILED_INIT;
@@ -44,24 +44,45 @@ void HttpTransfer::Set(CURLoption option, T value) {
 }
 
 void HttpTransfer::SetUp() {
-    const HttpSettings& settings = HttpSettings::current();
-    const long timeout = request_->timeoutSeconds();
     Set(CURLOPT_ERRORBUFFER, errorBuffer_);
     Set(CURLOPT_NOSIGNAL, 1L);
-    Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(request_->url()));
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // Redirects are followed here, each address checked as the first one was.
+    Set(CURLOPT_FOLLOWLOCATION, 0L);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
-    Set(CURLOPT_CAINFO, settings.caBundlePath.c_str());
-    Set(CURLOPT_TIMEOUT, timeout);
-    Set(CURLOPT_CONNECTTIMEOUT, std::min(timeout, static_cast<long>(settings.connectTimeoutSeconds)));
+    Set(CURLOPT_CAINFO, HttpSettings::current().caBundlePath.c_str());
     Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_->maxBodyBytes()));
     Set(CURLOPT_WRITEFUNCTION, &HttpTransfer::Write);
     Set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     Set(CURLOPT_HTTPGET, 1L);
-    Set(CURLOPT_URL, request_->url().c_str());
+    if (setup_ != CURLE_OK) return;
+    refusal_ = Aim(request_->url());
+    if (!refusal_.empty()) setup_ = CURLE_URL_MALFORMAT;
+}
+
+std::string HttpTransfer::Aim(const std::string& url) {
+    if (const std::string refusal = HttpAddress::Refusal(url); !refusal.empty()) return "address refused: " + refusal;
+    using namespace std::chrono;
+    const long left = long(duration_cast<milliseconds>(deadline_ - steady_clock::now()).count());
+    if (left <= 0) return "timed out after a redirect";
+    url_ = url;
+    Set(CURLOPT_URL, url_.c_str());
+    Set(CURLOPT_TIMEOUT_MS, left);
+    Set(CURLOPT_CONNECTTIMEOUT_MS, std::min(left, long(HttpSettings::current().connectTimeoutSeconds) * 1000));
+    if (setup_ == CURLE_OK) return "";
+    return curl_ ? curl_->easy_strerror(setup_) : "libcurl could not be opened";
+}
+
+std::string HttpTransfer::Follow(const std::string& url) {
+    if (redirects_ == kMaxRedirects) return "more than " + std::to_string(kMaxRedirects) + " redirects";
+    if (SchemeOf(url) != SchemeOf(url_)) {
+        return "redirect refused: it leaves " + SchemeOf(url_) + " for \"" + SchemeOf(url) + "\"";
+    }
+    ++redirects_;
+    body_.clear();
+    errorBuffer_[0] = '\0';
+    return Aim(url);
 }
 
 std::size_t HttpTransfer::Write(char* data, std::size_t size, std::size_t count, void* self) {
@@ -76,19 +97,30 @@ std::size_t HttpTransfer::Write(char* data, std::size_t size, std::size_t count,
     return bytes;
 }
 
-bool HttpTransfer::Finish(CURLcode code) {
+HttpTransfer::Next HttpTransfer::Finish(CURLcode code) {
+    if (!refusal_.empty()) {
+        request_->FailWith(HttpResult::ConnectionError, 0, refusal_);
+        return Next::Done;
+    }
     long status = 0;
     if (handle_) curl_->easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (overCap_ || code == CURLE_FILESIZE_EXCEEDED) {
         request_->FailWith(HttpResult::DataProcessingError, status,
                            "reply body larger than " + std::to_string(request_->maxBodyBytes()) + " bytes");
-        return false;
+        return Next::Done;
     }
     if (code != CURLE_OK) {
         request_->FailWith(HttpResult::ConnectionError, status, ErrorText(code));
-        return false;
+        return Next::Done;
     }
-    return request_->Receive(status, std::move(body_));
+    char* location = nullptr;
+    if (status / 100 == 3 && curl_->easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+        const std::string refusal = Follow(location);
+        if (refusal.empty()) return Next::Redirect;
+        request_->FailWith(HttpResult::ConnectionError, status, refusal);
+        return Next::Done;
+    }
+    return request_->Receive(status, std::move(body_)) ? Next::Process : Next::Done;
 }
 
 std::string HttpTransfer::ErrorText(CURLcode code) const {

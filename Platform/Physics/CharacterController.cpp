@@ -25,6 +25,14 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         Debug::LogWarning("CharacterController.Move called on an inactive controller ('" + gameObject().name + "')");
         return CollisionFlags::None;
     }
+    if (!SlideSolver::Accepts(transform().position(), motion)) {
+        if (!refusalLogged_) {
+            Debug::LogWarning("CharacterController.Move refused a motion that is not finite or longer than " +
+                              std::to_string(int(SlideSolver::kMaxMotion)) + " m ('" + gameObject().name + "')");
+        }
+        refusalLogged_ = true;
+        return CollisionFlags::None;
+    }
     world->Sync();
     CollisionFlags flags = CollisionFlags::None;
     const Vector3 moved = Slide(*world, world->shapeOf(*this), motion, flags);

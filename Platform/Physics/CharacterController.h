@@ -77,6 +77,7 @@ private:
     float stepOffset_ = 0.3f;
     float skinWidth_ = 0.08f;
     bool isGrounded_ = false;
+    bool refusalLogged_ = false;
     CollisionFlags collisionFlags_ = CollisionFlags::None;
     Vector3 velocity_{0.0f};
     Vector3 frameMotion_{0.0f};

@@ -1,21 +1,24 @@
 #include "Physics/PhysicsLayers.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "Core/Asset.h"
 #include "Core/Json.h"
+#include "Core/JsonReader.h"
 #include "Core/LayerMask.h"
 #include "Core/Log.h"
+#include "Core/SerializeContext.h"
 
 namespace engine {
 
 void PhysicsLayers::LoadFrom(const std::string& path) {
-    if (!std::filesystem::exists(path)) return;
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    const Json document = Json::parse(text.str(), nullptr, false, true);
+    std::string text;
+    try {
+        if (!Assets::ReadCapped(path, kMaxFileBytes, text)) return;
+    } catch (const AssetError& e) {
+        Debug::LogError(std::string("Layer names ") + e.what() + "; built-in names kept");
+        return;
+    }
+    std::string error;
+    const Json document = JsonReader::Parse(text, true, error);
     if (document.is_discarded() || !document.is_object() || !document.contains("layers") ||
         !document["layers"].is_object()) {
         Debug::LogError("Layer names " + path +

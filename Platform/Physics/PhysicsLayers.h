@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace engine {
 class PhysicsLayers {
 public:
     static constexpr const char* kFileName = "Layers.json";
+    static constexpr std::size_t kMaxFileBytes = 64u << 10;
 
     // A missing file leaves the built-in names; a broken one or a bad entry is logged and skipped.
     static void LoadFrom(const std::string& path);

@@ -44,13 +44,19 @@ void SlideSolver::Gather(const Vector3& from, const Vector3& to) {
     });
 }
 
+bool SlideSolver::Accepts(const Vector3& centre, const Vector3& motion) {
+    const bool finite = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(centre.z) &&
+                        std::isfinite(motion.x) && std::isfinite(motion.y) && std::isfinite(motion.z);
+    return finite && glm::length(motion) <= kMaxMotion;
+}
+
 // Steps no longer than half the radius: the capsule can sink at most that far into anything
 // before being pushed out, so it never passes through a wall or a floor.
 SlideSolver::Result SlideSolver::Slide(const Vector3& centre, const Vector3& motion, Phase phase) {
     Result result;
     result.end = centre;
     const float length = glm::length(motion);
-    if (length <= 1e-7f) return result;
+    if (length <= 1e-7f || !Accepts(centre, motion)) return result;
     Gather(centre, centre + motion);
     const float stepLength = std::max(radius_ * 0.5f, 0.01f);
     const int steps = std::clamp(int(std::ceil(length / stepLength)), 1, kMaxSteps);

@@ -32,6 +32,11 @@ public:
         float support = -INFINITY;
     };
 
+    // Farther than anything of a game moves in one step: a longer motion, or a motion or place
+    // that is not finite, comes of a fault upstream and moves nothing.
+    static constexpr float kMaxMotion = 1000.0f;
+    static bool Accepts(const Vector3& centre, const Vector3& motion);
+
     // `capsule` is the mover's shape where it stands; the solver keeps `skin` away from obstacles.
     // `obstacles` is the mover's own buffer, kept between moves so that a move allocates nothing.
     SlideSolver(PhysicsWorld& world, const CharacterController& mover, const WorldShape& capsule, float skin,

@@ -14,6 +14,7 @@
 
 #include "Core/BootOptions.h"
 #include "Core/Json.h"
+#include "Core/JsonReader.h"
 #include "Core/Log.h"
 #include "Core/Statics.h"
 #include "Prefs/SaveWriter.h"
@@ -171,10 +172,9 @@ std::vector<std::pair<std::string, Json>> TopLevelEntries(const std::string& tex
 
 ReadResult Parse(const std::string& text) {
     using Kind = ReadResult::Kind;
-    // The parser takes a NUL byte for the end of its input and would drop the rest silently.
-    if (text.find('\0') != std::string::npos) return Failure(Kind::NotAStore, "it holds a NUL byte");
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return Failure(Kind::NotAStore, "not JSON");
+    std::string error;
+    const Json doc = JsonReader::Parse(text, false, error);
+    if (doc.is_discarded()) return Failure(Kind::NotAStore, error);
     if (!doc.is_object()) return Failure(Kind::NotAStore, "not a JSON object");
     ReadResult r;
     for (const auto& [key, j] : TopLevelEntries(text)) {

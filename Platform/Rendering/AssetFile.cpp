@@ -1,6 +1,7 @@
 #include "Rendering/AssetFile.h"
 
 #include "Core/Asset.h"
+#include "Core/JsonReader.h"
 #include "Core/SerializeContext.h"
 
 namespace engine {
@@ -8,8 +9,10 @@ namespace engine {
 bool AssetFile::ReadJson(const std::string& path, Json& out) {
     std::string text;
     if (!Assets::ReadCapped(path, kMaxJsonBytes, text)) return false;
-    out = Json::parse(text, nullptr, false, true);
-    if (out.is_discarded() || !out.is_object()) throw AssetError(path + ": expected a JSON object");
+    std::string error;
+    out = JsonReader::Parse(text, true, error);
+    if (out.is_discarded()) throw AssetError(path + ": expected a JSON object (" + error + ")");
+    if (!out.is_object()) throw AssetError(path + ": expected a JSON object");
     return true;
 }
 

@@ -4,7 +4,9 @@
 
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
+#include "Core/JsonReader.h"
 #include "Core/LayerMask.h"
+#include "Core/Log.h"
 #include "Core/Types.h"
 #include "Scenes/Template.h"
 
@@ -464,18 +466,17 @@ Json WriteObject(const GameObject& go, SaveContext& c) {
 }  // namespace
 
 Json SceneFile::Parse(const std::string& text, const std::string& file) {
-    // The parser takes a NUL byte for the end of its input and would drop the rest silently.
-    if (text.find('\0') != std::string::npos) throw AssetError(file + ": not valid JSON (it holds a NUL byte)");
-    try {
-        return Json::parse(text, nullptr, true, true);
-    } catch (const Json::exception& e) {
-        throw AssetError(file + ": not valid JSON (" + e.what() + ")");
-    }
+    std::string error;
+    std::vector<std::string> repeats;
+    Json document = JsonReader::Parse(text, true, error, &repeats);
+    if (document.is_discarded()) throw AssetError(file + ": " + error);
+    for (const std::string& repeat : repeats) Debug::LogWarning(file + ": " + repeat + "; the later value is used");
+    return document;
 }
 
 Json SceneFile::ReadFile(const std::string& path) {
     std::string text;
-    if (!Assets::ReadWhole(path, text)) throw AssetError(path + ": cannot be read");
+    if (!Assets::ReadCapped(path, kMaxFileBytes, text)) throw AssetError(path + ": cannot be read");
     return Parse(text, path);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class Template;
 // Writing leaves out objects and components whose hide flags say not to save them.
 class SceneFile {
 public:
+    // Scene, template and build-list files larger than this are refused before they are read.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
+
     static Json Parse(const std::string& text, const std::string& file);
     static Json ReadFile(const std::string& path);
 

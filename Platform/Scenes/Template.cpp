@@ -20,7 +20,7 @@ std::shared_ptr<Template> LoadTemplateFile(const std::string& name) {
     // Read first and ask whether the file exists only when reading fails: a load looks each
     // template up once.
     std::string text;
-    if (!Assets::ReadWhole(path, text)) {
+    if (!Assets::ReadCapped(path, SceneFile::kMaxFileBytes, text)) {
         if (!std::filesystem::exists(path)) return nullptr;
         throw AssetError(path + ": cannot be read");
     }

@@ -136,6 +136,7 @@ void Canvas::Awake() {
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("sortingOrder", &Canvas::sortingOrder);
+    t.Field("coversCanvasesBelow", &Canvas::coversCanvasesBelow);
     t.Property("referenceResolution", &Canvas::referenceResolution, &Canvas::SetReferenceResolution);
     t.Property("matchWidthOrHeight", &Canvas::matchWidthOrHeight, &Canvas::SetMatchWidthOrHeight);
     t.Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor);

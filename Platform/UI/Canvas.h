@@ -20,6 +20,10 @@ class Transform;
 class Canvas : public Behaviour {
 public:
     int sortingOrder = 0;
+    // A root canvas that takes the screen: while it is drawn, the root canvases below it are not,
+    // though its own graphics may let the world show through (a jump scare's flash over the
+    // on-screen controls). They still hear the pointer.
+    bool coversCanvasesBelow = false;
 
     Vector2 referenceResolution() const { return referenceResolution_; }
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }

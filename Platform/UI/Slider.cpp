@@ -20,12 +20,26 @@ float Slider::Constrain(float value) const {
 void Slider::Set(float target, bool notify) {
     const float previous = value();
     value_ = Constrain(target);
+    Show();
     if (notify && value_ != previous) onValueChanged.Invoke(value_);
 }
 
 void Slider::Settle(float before) {
     value_ = Constrain(value_);
+    Show();
     if (value_ != before) onValueChanged.Invoke(value_);
+}
+
+void Slider::Show() {
+    const float along = minValue_ == maxValue_ ? 0.0f : math::Clamp01((value_ - minValue_) / (maxValue_ - minValue_));
+    if (fillRect) {
+        fillRect->SetAnchorMin({0.0f, fillRect->anchorMin().y});
+        fillRect->SetAnchorMax({along, fillRect->anchorMax().y});
+    }
+    if (handleRect) {
+        handleRect->SetAnchorMin({along, handleRect->anchorMin().y});
+        handleRect->SetAnchorMax({along, handleRect->anchorMax().y});
+    }
 }
 
 void Slider::SetMinValue(float value) {
@@ -64,7 +78,10 @@ void Slider::OnPointerDown(const PointerEventData& eventData) { SetFromPointer(e
 
 void Slider::OnDrag(const PointerEventData& eventData) { SetFromPointer(eventData); }
 
-void Slider::Awake() { value_ = Constrain(value_); }
+void Slider::Awake() {
+    value_ = Constrain(value_);
+    Show();
+}
 
 void Slider::Describe(TypeBuilder<Slider>& t) {
     t.Field("minValue", &Slider::minValue_);
@@ -72,6 +89,8 @@ void Slider::Describe(TypeBuilder<Slider>& t) {
     t.Field("wholeNumbers", &Slider::wholeNumbers_);
     t.Field("value", &Slider::value_);
     t.Field("onValueChanged", &Slider::onValueChanged);
+    t.Field("fillRect", &Slider::fillRect);
+    t.Field("handleRect", &Slider::handleRect);
 }
 
 ENGINE_REGISTER_TYPE(Slider, Selectable);

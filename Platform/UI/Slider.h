@@ -1,19 +1,26 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Ref.h"
 #include "UI/IDragHandler.h"
 #include "UI/IPointerDownHandler.h"
 #include "UI/Selectable.h"
 
 namespace engine {
 
+class RectTransform;
+
 // A value in a range, set in code or by pressing and dragging along the slider's rectangle
 // (minimum at the left edge, maximum at the right). The value always reads clamped to the
 // range, and rounded to the nearest whole number (halves to even) with wholeNumbers;
-// onValueChanged hears every change except those made without notifying.
+// onValueChanged hears every change except those made without notifying. Every change, notified
+// or not, shows: the fill's rectangle spans from the left edge of its parent to the value's
+// place and the handle's is anchored there.
 class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
     Event<float> onValueChanged;
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
 
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }
@@ -39,6 +46,7 @@ private:
     void Set(float target, bool notify);
     // Constrains the value to a new range or rounding; notifies when it moved from `before`.
     void Settle(float before);
+    void Show();
     void SetFromPointer(const PointerEventData& eventData);
 
     float minValue_ = 0.0f;

@@ -1,6 +1,7 @@
 #include "Window/FontAtlas.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -8,17 +9,35 @@
 
 namespace engine {
 
-FontAtlas::FontAtlas(const std::string& path) : baked_(kCount) {
+FontAtlas::FontAtlas(const std::string& path) : packed_(std::size_t(kCount)), drawn_(std::size_t(kCount), false) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxFileBytes) {
+        Debug::LogError("Font " + path + " is larger than " + std::to_string(kMaxFileBytes) +
+                        " bytes: text is not drawn");
+        return;
+    }
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> font((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (font.empty()) {
+    stbtt_fontinfo info;
+    if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) {
         Debug::LogError("Font " + path + " cannot be read: text is not drawn");
         return;
     }
+    std::vector<stbtt_pack_range> ranges;
+    for (const Range& r : kRanges) {
+        const int first = IndexOf(r.first);
+        for (int i = 0; i < r.count; ++i)
+            drawn_[std::size_t(first + i)] = stbtt_FindGlyphIndex(&info, int(r.first) + i) != 0;
+        ranges.push_back({kBakedSize, int(r.first), nullptr, r.count, packed_.data() + first, 0, 0});
+    }
+    // The rows below the packed area hold the solid corner.
     std::vector<unsigned char> coverage(std::size_t(kSide) * kSide);
-    const int firstFreeRow =
-        stbtt_BakeFontBitmap(font.data(), 0, kBakedSize, coverage.data(), kSide, kSide, kFirst, kCount, baked_.data());
-    if (firstFreeRow <= 0 || firstFreeRow > kSide - kSolidSide) {
+    stbtt_pack_context context;
+    const bool packed = stbtt_PackBegin(&context, coverage.data(), kSide, kSide - kSolidSide - 1, kSide, 1, nullptr) &&
+                        stbtt_PackFontRanges(&context, font.data(), 0, ranges.data(), int(ranges.size()));
+    stbtt_PackEnd(&context);
+    if (!packed) {
         Debug::LogError("Font " + path + " does not fit its atlas: text is not drawn");
         return;
     }
@@ -37,25 +56,40 @@ FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-const stbtt_bakedchar& FontAtlas::Baked(char32_t codePoint) const {
-    if (codePoint < char32_t(kFirst) || codePoint >= char32_t(kFirst + kCount)) codePoint = U'?';
-    return baked_[codePoint - kFirst];
+int FontAtlas::IndexOf(char32_t codePoint) {
+    int at = 0;
+    for (const Range& r : kRanges) {
+        if (codePoint >= r.first && codePoint < r.first + char32_t(r.count)) return at + int(codePoint - r.first);
+        at += r.count;
+    }
+    return -1;
 }
 
-float FontAtlas::Advance(char32_t codePoint, float size) const { return Baked(codePoint).xadvance * size / kBakedSize; }
+bool FontAtlas::Has(char32_t codePoint) const {
+    const int at = IndexOf(codePoint);
+    return at >= 0 && drawn_[std::size_t(at)];
+}
+
+const stbtt_packedchar& FontAtlas::Packed(char32_t codePoint) const {
+    return packed_[std::size_t(IndexOf(Has(codePoint) ? codePoint : U'?'))];
+}
+
+float FontAtlas::Advance(char32_t codePoint, float size) const {
+    return Packed(codePoint).xadvance * size / kBakedSize;
+}
 
 FontAtlas::Glyph FontAtlas::Place(char32_t codePoint, Vector2 pen, float size) const {
-    const stbtt_bakedchar& b = Baked(codePoint);
+    const stbtt_packedchar& p = Packed(codePoint);
     const float scale = size / kBakedSize;
-    // Baked offsets count y downwards from the baseline.
-    const float left = pen.x + b.xoff * scale;
-    const float top = pen.y - b.yoff * scale;
-    const float width = float(b.x1 - b.x0) * scale;
-    const float height = float(b.y1 - b.y0) * scale;
+    // Packed offsets count y downwards from the baseline.
+    const float left = pen.x + p.xoff * scale;
+    const float top = pen.y - p.yoff * scale;
+    const float width = (p.xoff2 - p.xoff) * scale;
+    const float height = (p.yoff2 - p.yoff) * scale;
     Glyph g;
     g.screen = Rect{left, top - height, width, height};
-    g.uvMin = Vector2(float(b.x0) / kSide, float(b.y1) / kSide);
-    g.uvMax = Vector2(float(b.x1) / kSide, float(b.y0) / kSide);
+    g.uvMin = Vector2(float(p.x0) / kSide, float(p.y1) / kSide);
+    g.uvMax = Vector2(float(p.x1) / kSide, float(p.y0) / kSide);
     return g;
 }
 

@@ -11,29 +11,10 @@ struct Run {
     float size;
 };
 
-// UTF-8 to code points; a broken sequence reads as '?'.
-std::vector<char32_t> Decode(const std::string& text) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + std::size_t(extra) >= text.size()) {
-            out.push_back(U'?');
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += std::size_t(extra) + 1;
-    }
-    return out;
-}
-
 std::vector<Run> Runs(const std::string& text, float size, float scale) {
     std::vector<Run> runs;
     std::vector<float> sizes{size * scale};
-    const std::vector<char32_t> cps = Decode(text);
+    const std::vector<char32_t> cps = TextLayout::CodePoints(text);
     for (std::size_t i = 0; i < cps.size(); ++i) {
         if (cps[i] == U'<') {
             auto close = std::find(cps.begin() + long(i), cps.end(), U'>');
@@ -83,6 +64,24 @@ std::vector<std::vector<Run>> Lines(const FontAtlas& font, const std::vector<Run
 }
 
 }  // namespace
+
+std::vector<char32_t> TextLayout::CodePoints(const std::string& text) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + std::size_t(extra) >= text.size()) {
+            out.push_back(U'?');
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += std::size_t(extra) + 1;
+    }
+    return out;
+}
 
 void TextLayout::Lay(const FontAtlas& font, const Input& input) {
     input_ = input;

@@ -27,6 +27,8 @@ public:
     };
 
     void Lay(const FontAtlas& font, const Input& input);
+    // UTF-8 to code points; a broken sequence reads as '?'.
+    static std::vector<char32_t> CodePoints(const std::string& text);
 
     const Input& input() const { return input_; }
     const std::vector<FontAtlas::Glyph>& glyphs() const { return glyphs_; }

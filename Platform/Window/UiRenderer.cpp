@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 #include <string>
 
 #include "Core/GameObject.h"
@@ -86,6 +87,9 @@ void UiRenderer::Draw(int width, int height) {
     Canvas::GetEnabledRoots(roots_);
     std::stable_sort(roots_.begin(), roots_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const auto cover =
+        std::find_if(roots_.rbegin(), roots_.rend(), [](const Canvas* c) { return c->coversCanvasesBelow; });
+    if (cover != roots_.rend()) roots_.erase(roots_.begin(), std::prev(cover.base()));
     vertices_.clear();
     batches_.clear();
     for (const Canvas* canvas : roots_) DrawBranch(canvas->transform(), 1.0f, canvas->scaleFactor());

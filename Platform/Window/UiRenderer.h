@@ -26,7 +26,8 @@ class Transform;
 class UIGradient;
 
 // Draws the user interface over the bound target, in pixels from its lower left corner: root
-// canvases from the lowest sorting order up (equal orders in creation order), each branch parent
+// canvases from the lowest sorting order up (equal orders in creation order; none below the
+// topmost canvas that covers those below it), each branch parent
 // first, earlier siblings below later ones, faded by the canvas groups above. Images are their
 // picture set from code, else their colour or gradient; raw images their texture, labels the
 // default font, outlines a frame; the immediate-mode labels of OnGUI go over all of them. A

@@ -51,7 +51,8 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+                         (options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN) |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {
@@ -70,10 +71,11 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     SDL_GL_SetSwapInterval(0);
     Debug::Log(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return std::unique_ptr<Window>(new Window(window, context));
+    return std::unique_ptr<Window>(new Window(window, context, options.playerInput));
 }
 
-Window::Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
+Window::Window(SDL_Window* window, SDL_GLContext context, bool playerInput)
+    : window_(window), context_(context), playerInput_(playerInput) {
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -109,7 +111,43 @@ void Window::Resized() {
 void Window::Focus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
+    if (!focused && background_) background_(true);
     Application::NotifyPause(!focused);
+    if (focused && background_) background_(false);
+}
+
+void Window::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogWarning(std::string("Fullscreen cannot be switched: ") + SDL_GetError());
+        return;
+    }
+    Resized();
+}
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+bool Window::SwitchesFullscreen(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (code != SDL_SCANCODE_F11 && !(enter && (key.keysym.mod & KMOD_ALT))) return false;
+    if (key.type == SDL_KEYDOWN && !key.repeat) SetFullscreen(!fullscreen());
+    return true;
+}
+
+void Window::Handle(const SDL_Event& event, float pixelScale) {
+    if (event.type == SDL_QUIT) {
+        Application::Quit();
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        const Uint8 what = event.window.event;
+        if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED) Resized();
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST) Focus(false);
+        if (what == SDL_WINDOWEVENT_FOCUS_GAINED) Focus(true);
+        return;
+    }
+    if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && SwitchesFullscreen(event.key)) return;
+    if (playerInput_) devices_.Handle(event, device_->height(), pixelScale);
 }
 
 void Window::PumpEvents() {
@@ -117,26 +155,15 @@ void Window::PumpEvents() {
     SDL_GetWindowSize(window_, &windowWidth, nullptr);
     const float pixelScale = float(device_->width()) / float(std::max(1, windowWidth));
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            Application::Quit();
-            continue;
-        }
-        if (event.type == SDL_WINDOWEVENT) {
-            const Uint8 what = event.window.event;
-            if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED) Resized();
-            if (what == SDL_WINDOWEVENT_FOCUS_LOST) Focus(false);
-            if (what == SDL_WINDOWEVENT_FOCUS_GAINED) Focus(true);
-            continue;
-        }
-        devices_.Handle(event, device_->height(), pixelScale);
-    }
-    devices_.BeginFrame(float(Time::unscaledDeltaTime()));
+    while (SDL_PollEvent(&event)) Handle(event, pixelScale);
+    while (!focused_ && !Application::quitRequested())
+        if (SDL_WaitEvent(&event)) Handle(event, pixelScale);
+    if (playerInput_) devices_.BeginFrame(float(Time::unscaledDeltaTime()));
     UpdateCapture();
 }
 
 void Window::UpdateCapture() {
-    const bool capture = DeviceInput::ShouldCapture(focused_, Walking(), Time::timeScale());
+    const bool capture = playerInput_ && DeviceInput::ShouldCapture(focused_, Walking(), Time::timeScale());
     if (capture == devices_.captured()) return;
     devices_.SetCaptured(capture);
     SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);

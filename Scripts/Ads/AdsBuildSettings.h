@@ -12,8 +12,6 @@ public:
 
     // "https://" + "remoteConfigHost" + the path; the runner's --config-url replaces it whole.
     static std::string RemoteConfigAddress();
-    // Https anywhere, plain http only to this machine (tests and local play).
-    static bool IsAllowedConfigAddress(const std::string& url);
 
     // "adPlatformName", in capital letters as the log and "ad_platform" show it.
     static std::string AdPlatformName();

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "Core/LogText.h"
 
 namespace game {
 namespace {
@@ -69,23 +70,8 @@ float RemoteConfigReply::AdInterval(const std::string& line) {
 }
 
 std::string RemoteConfigReply::ForLog(std::string_view body) {
-    std::string shown;
-    const std::string_view head = body.substr(0, kLoggedBytes);
-    for (char ch : head) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '\r') {
-            shown += "\\r";
-        } else if (ch == '\n') {
-            shown += "\\n";
-        } else if (c < 0x20 || c == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            shown += escaped;
-        } else {
-            shown += ch;
-        }
-    }
-    if (body.size() > head.size()) shown += "... (" + std::to_string(body.size()) + " bytes)";
+    std::string shown = engine::LogText::Escape(body.substr(0, kLoggedBytes));
+    if (body.size() > kLoggedBytes) shown += "... (" + std::to_string(body.size()) + " bytes)";
     return shown;
 }
 

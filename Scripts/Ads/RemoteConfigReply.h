@@ -20,7 +20,7 @@ public:
     // A decimal number ("45", "45.5", "1e3"; blanks around it allowed); the least interval when
     // it does not parse, is not finite or is below it.
     static float AdInterval(const std::string& line);
-    // The body for the log: on one line, control characters escaped, cut after a few kilobytes.
+    // The body for the log: on one line as the log's rule escapes it, cut after a few kilobytes.
     static std::string ForLog(std::string_view body);
 };
 

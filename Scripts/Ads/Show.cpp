@@ -6,6 +6,7 @@
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Net/Http.h"
+#include "Net/HttpAddress.h"
 #include "Scenes/SceneManager.h"
 #include "Scripts/Ads/AdsBuildSettings.h"
 #include "Scripts/Ads/Apps_Images.h"
@@ -50,9 +51,9 @@ void Show::Awake() {
     _instance = this;
     engine::DontDestroyOnLoad(&gameObject());
     server_link = AdsBuildSettings::RemoteConfigAddress();
-    if (!AdsBuildSettings::IsAllowedConfigAddress(server_link)) {
+    if (!engine::HttpAddress::Refusal(server_link).empty()) {
         engine::Debug::LogWarning("Remote config address refused (https, or http to this machine only): " +
-                                  RemoteConfigReply::ForLog(server_link.substr(0, server_link.find_first_of("?#"))));
+                                  engine::HttpAddress::ForLog(server_link));
         ApplyDefaultConfig();
         return;
     }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Core/GameObject.h"
+#include "Core/JsonReader.h"
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Prefs/PlayerPrefs.h"
@@ -70,8 +71,9 @@ std::string SaveTasks::Write(const std::vector<std::pair<int, ValuesToSave>>& re
 }
 
 std::optional<std::vector<std::pair<int, ValuesToSave>>> SaveTasks::Read(const std::string& text) {
-    const engine::Json parsed = engine::Json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) throw std::invalid_argument("not JSON");
+    std::string error;
+    const engine::Json parsed = engine::JsonReader::Parse(text, false, error);
+    if (parsed.is_discarded()) throw std::invalid_argument(error);
     if (parsed.is_null()) return std::nullopt;
     if (!parsed.is_object()) throw std::invalid_argument("not a map of records");
     std::vector<std::pair<int, ValuesToSave>> records;

@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "Window/Window.h"
 #include "hotel/DesktopWindow.h"
@@ -12,6 +14,9 @@ public:
 
     void Attach() override { window_->Attach(); }
     void PumpEvents() override { window_->PumpEvents(); }
+    void SetBackgroundListener(std::function<void(bool background)> listener) override {
+        window_->SetBackgroundListener(std::move(listener));
+    }
     void Present() override { window_->Present(); }
     void Pace(int targetFrameRate) override { window_->Pace(targetFrameRate); }
     bool WriteScreenshot(const std::string& path) const override { return window_->WriteScreenshot(path); }
@@ -27,6 +32,8 @@ extern "C" hotel::DesktopWindow* HotelOpenDesktopWindow(const hotel::DesktopWind
     wanted.width = options.width;
     wanted.height = options.height;
     wanted.visible = options.visible;
+    wanted.fullscreen = options.fullscreen;
+    wanted.playerInput = options.playerInput;
     std::unique_ptr<engine::Window> window = engine::Window::Open(wanted);
     return window ? new EngineWindow(std::move(window)) : nullptr;
 }

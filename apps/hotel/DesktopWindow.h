@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,10 @@ public:
         int height = 720;
         // Hidden windows render all the same (screenshots).
         bool visible = true;
+        // Fullscreen at the desktop's size from the start.
+        bool fullscreen = false;
+        // Keyboard, mouse and game controller reach the game; a scripted run leaves them out.
+        bool playerInput = true;
     };
 
     // True when a display server or SDL's offscreen driver can be asked for; answered from the
@@ -30,6 +35,8 @@ public:
     virtual void Attach() = 0;
     // Before the engine's frame: events into input, focus into pause, the mouse capture.
     virtual void PumpEvents() = 0;
+    // Hears the game go to the background (true) and come back (false).
+    virtual void SetBackgroundListener(std::function<void(bool background)> listener) = 0;
     // After the engine's frame: shows it.
     virtual void Present() = 0;
     // Waits out the rest of the frame's time at `targetFrameRate`.

@@ -1,5 +1,6 @@
 #include "hotel/Runner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "Core/Application.h"
 #include "Core/BootOptions.h"
 #include "Core/Log.h"
+#include "Core/LogText.h"
 #include "Core/Settings.h"
 #include "Core/System.h"
 #include "Engine/Engine.h"
@@ -70,20 +72,36 @@ void WaitForNetwork(engine::HttpSystem* http) {
 
 // A window for play when asked for, or by default on a display when no script drives the run;
 // a hidden one (SDL's offscreen driver where there is no display) only to take a screenshot.
-// Null when the run stays headless.
+// Null when the run stays headless. A script plays a window as it plays headless: the player's
+// devices are left out.
 std::unique_ptr<DesktopWindow> OpenWindow(const RunnerOptions& o, bool& interactive) {
     interactive = o.window || (!o.headless && o.script.empty() && DesktopWindow::DisplayAvailable());
     if (!interactive && o.screenshot.empty()) return nullptr;
     if (!interactive && !DesktopWindow::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     DesktopWindow::Options options;
     options.visible = interactive;
-    if (o.width > 0) {
-        options.width = o.width;
-        options.height = o.height;
-    }
+    options.width = o.width;
+    options.height = o.height;
+    options.fullscreen = o.fullscreen && interactive;
+    options.playerInput = o.script.empty();
     auto window = DesktopWindow::Open(options);
     if (!window) interactive = false;
     return window;
+}
+
+// On the simulated clock a window shows the frames as fast as they are game time.
+int PaceRate() {
+    const engine::EngineOptions& options = engine::Engine::options();
+    if (options.simulatedClock) return int(std::lround(1.0 / options.frameStep));
+    return engine::Application::targetFrameRate;
+}
+
+// In the background, as a phone's, the sound holds; the time away is no frame's time.
+void HoldInTheBackground(DesktopWindow& window, std::shared_ptr<engine::AudioOutput> sound) {
+    window.SetBackgroundListener([sound = std::move(sound)](bool background) {
+        if (sound) sound->Suspend(background);
+        if (!background) engine::Engine::ResumeFromBackground();
+    });
 }
 
 int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, DesktopWindow* window, bool interactive) {
@@ -105,7 +123,7 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, DesktopWin
                     return kOk;
                 case ScriptPlayer::Status::Failed:
                     engine::Debug::LogError(player->failure());
-                    std::fprintf(stderr, "hotel: %s\n", player->failure().c_str());
+                    std::fprintf(stderr, "hotel: %s\n", engine::LogText::Escape(player->failure()).c_str());
                     return kExpectationFailed;
             }
         }
@@ -113,7 +131,7 @@ int Loop(const RunnerOptions& o, std::optional<ScriptPlayer>& player, DesktopWin
         engine::Engine::Step();
         if (narrator) narrator->Observe();
         if (window) window->Present();
-        if (interactive) window->Pace(engine::Application::targetFrameRate);
+        if (interactive) window->Pace(PaceRate());
         if (engine::Application::quitRequested()) return kOk;
         if (o.seconds && engine::Time::unscaledTime() + 1e-6 >= *o.seconds) return kOk;
     }
@@ -133,7 +151,7 @@ int Runner::Run(const std::vector<std::string>& args) {
     try {
         if (!o.script.empty()) player.emplace(Script::Load(o.script));
     } catch (const ScriptError& e) {
-        return Refuse(e.what());
+        return Refuse(engine::LogText::Escape(e.what()));
     }
     const std::string assets = AssetsFolder(o);
     if (!std::filesystem::exists(assets + "/build.json")) return Refuse("no build list at " + assets + "/build.json");
@@ -151,12 +169,17 @@ int Runner::Run(const std::vector<std::string>& args) {
     engine::EngineOptions options;
     options.assetsDir = assets;
     options.dataDir = o.dataDir;
-    options.simulatedClock = !interactive;
+    // A script counts game time the same way in a window as headless.
+    options.simulatedClock = !interactive || player.has_value();
     engine::Engine::Boot(options);
     if (window) window->Attach();
-    if (!window && o.width > 0) engine::Screen::SetResolution(o.width, o.height);
-    // Sound goes with play in real time; headless and screenshot runs keep the silent mixer.
-    if (interactive) engine::AudioMixer::SetOutput(engine::OpenAlOutput::OpenDevice());
+    if (!window) engine::Screen::SetResolution(o.width, o.height);
+    // Sound goes with a window shown; headless and screenshot runs keep the silent mixer.
+    if (interactive) {
+        std::shared_ptr<engine::AudioOutput> sound = engine::OpenAlOutput::OpenDevice();
+        engine::AudioMixer::SetOutput(sound);
+        HoldInTheBackground(*window, sound);
+    }
     if (player) {
         engine::Debug::StartCapture();
         if (window)

@@ -32,9 +32,9 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: hotel [--headless | --window] [--script FILE] [--seconds N] [--screenshot FILE]\n"
-           "             [--size WxH] [--data-dir DIR] [--config-url URL] [--log FILE] [--assets DIR]\n"
-           "             [--narrate]\n";
+    return "usage: hotel [--headless | --window] [--fullscreen] [--script FILE] [--seconds N]\n"
+           "             [--screenshot FILE] [--size WxH] [--data-dir DIR] [--config-url URL] [--log FILE]\n"
+           "             [--assets DIR] [--narrate]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -56,6 +56,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.narrate = true;
         } else if (arg == "--window") {
             o.window = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return parsed;
         } else if (arg == "--size") {
@@ -95,6 +97,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.headless && o.window) parsed.error = "--headless and --window exclude each other";
     if (o.headless && !o.screenshot.empty())
         parsed.error = "--screenshot needs a picture, which --headless does not draw";
+    if (o.headless && o.fullscreen) parsed.error = "--fullscreen needs a window, which --headless does not open";
     return parsed;
 }
 

@@ -7,14 +7,20 @@
 namespace hotel {
 
 struct RunnerOptions {
+    // The screen of every run, in a window or headless, unless --size gives another: a phone
+    // held sideways, so that a script clicks the same places in both.
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+
     // Neither flag: a window when a display is present and no script drives the run.
     bool headless = false;
     bool window = false;
+    bool fullscreen = false;
     // Written when the run ends: the last frame shown, as a PNG.
     std::string screenshot;
-    // The window's size in pixels, or a headless run's screen; unset keeps the defaults.
-    int width = 0;
-    int height = 0;
+    // The window's size in pixels, or a headless run's screen.
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
     std::string script;
     std::optional<double> seconds;
     std::string dataDir;

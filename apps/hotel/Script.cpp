@@ -46,14 +46,16 @@ const std::map<std::string, Arity>& Commands() {
     return commands;
 }
 
-enum class NumberKind { Finite, Seconds, Frames };
+enum class NumberKind { Float, Seconds, Frames };
 
-// A finite number; a duration is also not negative (nan or inf would wait for ever).
+// A number that stays finite as the float it becomes (a position, an axis, a turn); a duration,
+// kept as a double, is finite and not negative (nan or inf would wait for ever).
 bool IsNumber(const std::string& text, NumberKind kind) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || !end || *end != '\0' || !std::isfinite(value)) return false;
-    return kind != NumberKind::Seconds || value >= 0.0;
+    if (kind == NumberKind::Float) return std::fabs(value) <= double(std::numeric_limits<float>::max());
+    return value >= 0.0;
 }
 
 template <class I>
@@ -75,31 +77,28 @@ std::vector<std::pair<size_t, NumberKind>> NumericArguments(const std::string& n
     if (name == "wait") return {{0, Seconds}};
     if (name == "frames") return {{0, Frames}};
     if (name == "hold") return {{1, Seconds}};
-    if (name == "axis") return {{1, Finite}, {2, Seconds}};
-    if (name == "look") return {{0, Finite}, {1, Finite}};
-    if (name == "touch-drag") return {{0, Finite}, {1, Finite}, {2, Finite}, {3, Finite}, {4, Seconds}};
-    if (name == "teleport" || name == "face") return {{0, Finite}, {1, Finite}, {2, Finite}};
+    if (name == "axis") return {{1, Float}, {2, Seconds}};
+    if (name == "look") return {{0, Float}, {1, Float}};
+    if (name == "touch-drag") return {{0, Float}, {1, Float}, {2, Float}, {3, Float}, {4, Seconds}};
+    if (name == "teleport" || name == "face") return {{0, Float}, {1, Float}, {2, Float}};
     if ((name == "expect-scene" || name == "expect-log") && count == 2) return {{1, Seconds}};
     if ((name == "expect-active" || name == "expect-text") && count == 3) return {{2, Seconds}};
-    if (name == "walk-to" && count == 4) return {{0, Finite}, {1, Finite}, {2, Finite}, {3, Seconds}};
-    if (name == "walk-to") return {{0, Finite}, {1, Finite}, {2, Finite}};
+    if (name == "walk-to" && count == 4) return {{0, Float}, {1, Float}, {2, Float}, {3, Seconds}};
+    if (name == "walk-to") return {{0, Float}, {1, Float}, {2, Float}};
     return {};
 }
 
 // A preference value as its type holds it: an int in range, a float that stays finite.
 bool FitsPreference(const std::string& type, const std::string& value) {
     if (type == "int") return IsWholeNumber(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    if (type == "float") {
-        return IsNumber(value, NumberKind::Finite) &&
-               std::fabs(std::strtod(value.c_str(), nullptr)) <= double(std::numeric_limits<float>::max());
-    }
+    if (type == "float") return IsNumber(value, NumberKind::Float);
     return true;
 }
 
 const char* KindText(NumberKind kind) {
     switch (kind) {
-        case NumberKind::Finite:
-            return "a number";
+        case NumberKind::Float:
+            return "a number a float holds";
         case NumberKind::Seconds:
             return "a number of seconds, not negative";
         case NumberKind::Frames:
@@ -212,11 +211,19 @@ Script Script::Load(const std::string& path) {
     if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
         throw ScriptError(path + ": not a file");
     }
-    std::ifstream in(path);
+    const std::string tooLarge =
+        path + ": larger than " + std::to_string(kMaxFileBytes) + " bytes, the most a script holds";
+    if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > kMaxFileBytes) {
+        throw ScriptError(tooLarge);
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path + ": cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    // One byte more than a script may hold tells a file that grew since its size was read.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > kMaxFileBytes) throw ScriptError(tooLarge);
+    return Parse(text, path);
 }
 
 }  // namespace hotel

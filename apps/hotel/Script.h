@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
 // command and its arguments, so a bad script is refused before the game starts.
 class Script {
 public:
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
     static Script Parse(const std::string& text, const std::string& file);
     static Script Load(const std::string& path);
 

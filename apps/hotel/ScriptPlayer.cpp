@@ -63,7 +63,14 @@ std::string Point(const Vector3& p) {
 
 }  // namespace
 
+ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)) {
+    for (const ScriptCommand& c : script_.commands) {
+        if (c.name == "expect-log") ++logTexts_[c.args[0]];
+    }
+}
+
 ScriptPlayer::Status ScriptPlayer::BeforeFrame() {
+    TakeLogLines();
     while (next_ < script_.commands.size()) {
         const ScriptCommand& c = script_.commands[next_];
         const Outcome outcome = wait_ ? Poll(c) : Begin(c);
@@ -71,6 +78,7 @@ ScriptPlayer::Status ScriptPlayer::BeforeFrame() {
         wait_.reset();
         if (outcome == Outcome::Failed) return Status::Failed;
         if (outcome == Outcome::Quit) return Status::Quit;
+        Passed(c);
         ++next_;
     }
     return Status::Finished;
@@ -81,17 +89,37 @@ ScriptPlayer::Outcome ScriptPlayer::Fail(const ScriptCommand& c, const std::stri
     return Outcome::Failed;
 }
 
+void ScriptPlayer::TakeLogLines() {
+    for (engine::LogLine& line : engine::Debug::TakeCaptured()) {
+        if (Matters(line.text)) logLines_.push_back(std::move(line.text));
+    }
+}
+
+bool ScriptPlayer::Matters(const std::string& line) const {
+    for (const auto& [text, count] : logTexts_) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // Lines an earlier poll of the same expectation read lie before any line it can still match, and
-// the next expectation looks after that match: no line is read twice.
+// the next expectation looks after that match: no line is read twice, so none is kept.
 bool ScriptPlayer::LogSeen(const std::string& text) {
-    const auto lines = engine::Debug::CapturedSince(logCursor_);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].text.find(text) == std::string::npos) continue;
-        logCursor_ += i + 1;
+    TakeLogLines();
+    for (size_t i = 0; i < logLines_.size(); ++i) {
+        if (logLines_[i].find(text) == std::string::npos) continue;
+        logLines_.erase(logLines_.begin(), logLines_.begin() + std::ptrdiff_t(i + 1));
         return true;
     }
-    logCursor_ += lines.size();
+    logLines_.clear();
     return false;
+}
+
+// A text no expectation still to come looks for takes its kept lines with it.
+void ScriptPlayer::Passed(const ScriptCommand& c) {
+    if (c.name != "expect-log" || --logTexts_[c.args[0]] > 0) return;
+    logTexts_.erase(c.args[0]);
+    std::erase_if(logLines_, [this](const std::string& line) { return !Matters(line); });
 }
 
 ScriptPlayer::Outcome ScriptPlayer::Begin(const ScriptCommand& c) {
@@ -246,6 +274,12 @@ ScriptPlayer::Outcome ScriptPlayer::SetPref(const ScriptCommand& c) {
     if (a[1] == "int") engine::PlayerPrefs::SetInt(a[0], int(Number(a[2])));
     if (a[1] == "float") engine::PlayerPrefs::SetFloat(a[0], float(Number(a[2])));
     if (a[1] == "string") engine::PlayerPrefs::SetString(a[0], a[2]);
+    // The store refuses a key or a text that is not UTF-8 and keeps what it held.
+    const bool stored = engine::PlayerPrefs::HasKey(a[0]) &&
+                        (a[1] == "int"     ? engine::PlayerPrefs::GetInt(a[0]) == int(Number(a[2]))
+                         : a[1] == "float" ? engine::PlayerPrefs::GetFloat(a[0]) == float(Number(a[2]))
+                                           : engine::PlayerPrefs::GetString(a[0]) == a[2]);
+    if (!stored) return Fail(c, "the store refused the value (a key or a text that is not UTF-8)");
     // The command's outcome is the file's, so it waits for the write.
     if (!engine::PlayerPrefs::Save() || !engine::PlayerPrefs::Flush())
         return Fail(c, "the preference store could not be saved");

@@ -33,6 +33,12 @@ void EngineTest::Press(KeyCode key) {
     Input::QueueKey(key, false);
 }
 
+std::string EngineTest::DeeplyNested(int levels, const std::string& rest) {
+    std::string text = R"({"deep": )";
+    for (int i = 0; i < levels; ++i) text += R"({"a": )";
+    return text + "1" + std::string(std::size_t(levels), '}') + rest + "}";
+}
+
 std::string EngineTest::TempDir(const std::string& name) {
     // A save still being written into the folder would race its emptying.
     PlayerPrefs::Flush();

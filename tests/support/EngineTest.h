@@ -26,6 +26,10 @@ protected:
     static void Press(KeyCode key);
     static bool Logged(const std::string& text) { return Debug::CapturedContains(text); }
 
+    // {"deep": {"a": {"a": ... 1}}} with objects nested `levels` deep and `rest` (", ..." members)
+    // after it: an object that grows copies its members, the deep one recursively.
+    static std::string DeeplyNested(int levels, const std::string& rest = "");
+
     static std::string TestAssets() { return std::string(HOTEL_TESTS_DIR) + "/engine/Assets"; }
     // A folder of its own for this test, emptied first.
     static std::string TempDir(const std::string& name);

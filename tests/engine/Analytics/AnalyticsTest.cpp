@@ -1,8 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <thread>
 
 #include "Analytics/Analytics.h"
@@ -214,6 +222,77 @@ TEST_F(AnalyticsTest, AnUnwritableFileKeepsEventsInMemoryAndSaysSoOnce) {
     Analytics::LogEvent("session_end");
     EXPECT_EQ(Analytics::Logged().size(), 2u);
     EXPECT_EQ(CountLogged(LogType::Error, "Analytics: cannot write"), 1);
+}
+
+// Whatever sits at the path, logging an event neither waits on it nor writes through it.
+TEST_F(AnalyticsTest, OnlyARegularFileAtThePathIsWrittenNeverALinkOrAPipe) {
+    const std::filesystem::path target = TempDir("elsewhere") + "/precious.txt";
+    std::ofstream(target, std::ios::binary) << "precious, without a line end";
+    std::filesystem::create_symlink(target, EventFile());
+    Analytics::LogEvent("session_start");
+    EXPECT_TRUE(std::filesystem::is_symlink(EventFile()));
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious, without a line end");
+    EXPECT_TRUE(
+        Logged("Analytics: cannot write " + EventFile().string() + " (a symbolic link, which is not followed)"));
+
+    SetUp();
+    ASSERT_EQ(::mkfifo(EventFile().c_str(), 0600), 0);
+    auto logging = std::async(std::launch::async, [] { Analytics::LogEvent("session_start"); });
+    if (logging.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // A reader lets a writer blocked in its open go on, so the test can end.
+        const int reader = ::open(EventFile().c_str(), O_RDONLY | O_NONBLOCK);
+        logging.wait();
+        ::close(reader);
+        FAIL() << "logging an event waited on a pipe";
+    }
+    EXPECT_EQ(Analytics::Logged().size(), 1u);
+    EXPECT_TRUE(Logged("Analytics: cannot write " + EventFile().string() + " (not a regular file)"));
+}
+
+// A disk that fills up mid-line: the part written is taken back at once, not at a later launch.
+TEST_F(AnalyticsTest, AWriteCutShortIsTakenBackSoTheFileKeepsWholeLines) {
+    Analytics::LogEvent("session_start");
+    const auto size = std::filesystem::file_size(EventFile());
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit full = saved;
+    full.rlim_cur = size + 10;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    Analytics::LogEvent("session_end");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(std::filesystem::file_size(EventFile()), size);
+    EXPECT_TRUE(Logged("Analytics: cannot write"));
+
+    Analytics::LogEvent("session_resumed");
+    const std::vector<std::string> lines = FileLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(Json::parse(lines[1])["name"], "session_resumed");
+    EXPECT_EQ(Analytics::Logged().size(), 3u);
+}
+
+// Hours of play: memory holds the latest events, and a full file moves aside for a new one.
+TEST_F(AnalyticsTest, WhatARunKeepsOfItsEventsStaysBounded) {
+    for (std::size_t i = 0; i < Analytics::kKeptRecords + 5; ++i) Analytics::LogEvent("tick", "index", int64_t(i));
+    const std::vector<AnalyticsRecord> kept = Analytics::Logged();
+    ASSERT_EQ(kept.size(), Analytics::kKeptRecords);
+    EXPECT_EQ(kept.front().Find("index")->value(), Parameter::Value(int64_t(5)));
+
+    SetUp();
+    const std::string filler(100000, 'x');
+    for (int i = 0; i < 11; ++i) Analytics::LogEvent("ad_impression", "ad_source", filler);
+    const std::filesystem::path older = EventFile().string() + ".1";
+    ASSERT_TRUE(std::filesystem::exists(older));
+    EXPECT_LE(std::filesystem::file_size(older), Analytics::kMaxFileBytes);
+    EXPECT_EQ(FileLines().size(), 1u);
+    EXPECT_TRUE(Logged("Analytics: " + EventFile().string() + " reached "));
+    EXPECT_TRUE(Logged("bytes; its events moved to " + older.string() + " and a new file begins"));
+    std::ifstream in(older);
+    int whole = 0;
+    for (std::string line; std::getline(in, line);) whole += Json::parse(line, nullptr, false).is_object();
+    EXPECT_EQ(whole, 10);
 }
 
 TEST_F(AnalyticsTest, EveryBootStartsWithNoEventsAndTheFileKept) {

@@ -56,6 +56,7 @@ TEST_F(AnimationAssetTest, ABrokenControllerIsRefusedNamingTheFileAndTheFault) {
     const Case cases[] = {
         {"[1, 2]", "Bad.json: expected a JSON object"},
         {"{\"layers\": [{\"states\": [}", "Bad.json: expected a JSON object"},
+        {DeeplyNested(100000, R"(, "layers": [])"), "Bad.json: expected a JSON object (nested deeper than 256 levels)"},
         {"{}", "Bad.json: missing \"layers\""},
         {Controller(R"({"name": "P", "type": "text"})", kStates, ""),
          "parameters[0].type: unknown parameter type \"text\""},
@@ -94,7 +95,7 @@ TEST_F(AnimationAssetTest, ABrokenControllerIsRefusedNamingTheFileAndTheFault) {
          "curves[0].keys[1]: keys must be in time order"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 120));
         Write("Animators", "Bad", c.text);
         const std::string refusal = Refusal<AnimatorController>("Bad");
         EXPECT_NE(refusal.find(root_ + "/Animators/Bad.json"), std::string::npos) << refusal;

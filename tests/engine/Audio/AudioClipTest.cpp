@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Audio/AudioClip.h"
+#include "Audio/WavHeader.h"
 #include "Core/Asset.h"
 #include "Core/Log.h"
 #include "Core/SerializeContext.h"
@@ -104,6 +106,19 @@ TEST_F(AudioClipTest, ABrokenHeaderIsLoggedOnceNamingTheFileAndTheClipIsEmpty) {
         EXPECT_EQ(lines[0].type, LogType::Error);
         EXPECT_NE(lines[0].text.find("Audio: " + PathOf(c.name) + ": " + c.reason), std::string::npos) << lines[0].text;
     }
+}
+
+TEST_F(AudioClipTest, AFileLargerThanAClipMayBeIsRefusedUnread) {
+    Bytes header = WavWriter::Bytes({.frames = 0});
+    const std::uint32_t data = WavHeader::kMaxFileBytes;
+    for (int i = 0; i < 4; ++i) header[40 + i] = std::uint8_t(data >> (8 * i));
+    Put("Huge", header);
+    std::filesystem::resize_file(PathOf("Huge"), header.size() + data);
+    auto clip = Assets::Load<AudioClip>("Huge");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples(), 0);
+    EXPECT_TRUE(Logged("Audio: " + PathOf("Huge") + ": a file of " + std::to_string(header.size() + data) +
+                       " bytes, more than the 67108864 a clip may hold"));
 }
 
 TEST_F(AudioClipTest, NamesStayInsideTheAudioFolder) {

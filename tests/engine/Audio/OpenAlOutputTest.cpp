@@ -83,7 +83,7 @@ protected:
     std::shared_ptr<AudioClip> tone;
 };
 
-TEST_F(OpenAlOutputTest, APlayingClipSoundsAndTheGlobalPauseSilencesIt) {
+TEST_F(OpenAlOutputTest, APlayingClipSoundsAndTheGlobalPauseOrTheBackgroundSilencesIt) {
     Play({0.0f, 0.0f, 2.0f});
     const Levels playing = Listen();
     EXPECT_GT(playing.left + playing.right, 500.0);
@@ -94,6 +94,12 @@ TEST_F(OpenAlOutputTest, APlayingClipSoundsAndTheGlobalPauseSilencesIt) {
     AudioListener::SetPause(false);
     const Levels resumed = Listen();
     EXPECT_GT(resumed.left + resumed.right, 500.0);
+    output->Suspend(true);
+    const Levels background = Listen();
+    EXPECT_LT(background.left + background.right, (playing.left + playing.right) / 100.0);
+    output->Suspend(false);
+    const Levels back = Listen();
+    EXPECT_GT(back.left + back.right, 500.0);
 }
 
 TEST_F(OpenAlOutputTest, AStoppedSourceFallsSilentAndVolumeScalesIt) {

@@ -31,5 +31,20 @@ TEST_F(ClockTest, AWallClockFrameLastsAtLeastTheTimeThatWentBy) {
     EXPECT_GE(Time::realtimeSinceStartup(), 0.06f);
 }
 
+// The game stood still in the background: the first frame back is not as long as the time away,
+// though the real-time clock counts it. A bound far from both, since this machine may stall.
+TEST_F(ClockTest, TheTimeInTheBackgroundIsNoFramesTime) {
+    EngineOptions options;
+    options.assetsDir = TestAssets();
+    options.simulatedClock = false;
+    Engine::Boot(options);
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Engine::ResumeFromBackground();
+    Step();
+    EXPECT_LT(Time::unscaledDeltaTime(), 0.2f);
+    EXPECT_GE(Time::realtimeSinceStartup(), 0.3f);
+}
+
 }  // namespace
 }  // namespace engine::testing

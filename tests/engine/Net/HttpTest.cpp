@@ -251,6 +251,43 @@ TEST_F(HttpTest, ARedirectKeepsTheSchemeTheAddressBeganWith) {
     }
 }
 
+// 0.0.0.0 reaches this machine's own servers, yet is not one of its loopback addresses: a reply
+// must not send the client to such a host over plain http, neither for a text nor for a picture,
+// neither as the first address nor by a redirect.
+TEST_F(HttpTest, EveryAddressATransferGoesToPassesOneRule) {
+    server->Serve("good.png", TestPictures::Png(8, 4, TestPictures::RedOverBlue(8, 4)));
+    const auto elsewhere = [&](const std::string& path) {
+        std::string url = server->Url(path);
+        return url.replace(url.find("127.0.0.1"), 9, "0.0.0.0");
+    };
+    const auto byName = [&](const std::string& path) {
+        std::string url = server->Url(path);
+        return url.replace(url.find("127.0.0.1"), 9, "localhost");
+    };
+    const struct {
+        std::shared_ptr<HttpRequest> request;
+        long status;
+        bool refused;
+    } cases[] = {
+        {Http::GetText(server->Url("/redirect?to=" + byName("/text")), 5), 200, false},
+        {Http::GetText(elsewhere("/text"), 5), 0, true},
+        {Http::GetText(server->Url("/redirect?to=" + elsewhere("/text")), 5), 302, true},
+        {Http::GetText(server->Url("/chain/2"), 5), 200, false},
+        {Http::GetImage(byName("/file/good.png")), 200, false},
+        {Http::GetImage(elsewhere("/file/good.png")), 0, true},
+        {Http::GetImage(server->Url("/redirect?to=" + elsewhere("/file/good.png"))), 302, true},
+    };
+    for (const auto& c : cases) StepUntil([&] { return c.request->isDone(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request->url());
+        EXPECT_EQ(c.request->result(), c.refused ? HttpResult::ConnectionError : HttpResult::Success)
+            << c.request->error();
+        EXPECT_EQ(c.request->responseCode(), c.status);
+        EXPECT_EQ(c.request->error().find("address refused: plain http goes only to this machine") == 0, c.refused)
+            << c.request->error();
+    }
+}
+
 TEST_F(HttpTest, APictureIsDecodedOrRefused) {
     const std::string good = TestPictures::Png(8, 4, TestPictures::RedOverBlue(8, 4));
     server->Serve("good.png", good);

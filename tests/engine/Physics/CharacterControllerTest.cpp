@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 
 #include "Core/Math.h"
@@ -216,6 +217,23 @@ TEST_F(CharacterControllerTest, AMoverIgnoresTriggersAndItsOwnChildren) {
     held->transform().SetParent(&mover->transform());
     for (int i = 0; i < 40; ++i) mover->Move({0.1f, 0.0f, 0.0f});
     EXPECT_NEAR(At(*mover).x, 4.0f, 1e-3f);
+}
+
+// A mover asked to go nowhere sensible stays where it is, whatever the fault upstream, and says so
+// once; the conversions of its step count never see such a motion.
+TEST_F(CharacterControllerTest, AMotionNotFiniteOrAbsurdlyLongMovesNothing) {
+    const float inf = std::numeric_limits<float>::infinity();
+    CharacterController* mover = Mover("Player", {0.0f, kStandingY, 0.0f});
+    for (const Vector3& motion : {Vector3(inf, 0.0f, 0.0f), Vector3(0.0f, -inf, 0.0f), Vector3(std::nanf(""), 0, 0),
+                                  Vector3(1e30f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 1e20f), Vector3(1001.0f, 0, 0)}) {
+        EXPECT_EQ(mover->Move(motion), CollisionFlags::None);
+        EXPECT_EQ(At(*mover), Vector3(0.0f, kStandingY, 0.0f));
+    }
+    int said = 0;
+    for (const LogLine& line : Debug::Captured()) said += line.text.find("Move refused a motion") != std::string::npos;
+    EXPECT_EQ(said, 1);
+    mover->Move({1.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(At(*mover).x, 1.0f, 1e-4f);
 }
 
 TEST_F(CharacterControllerTest, AnInactiveMoverStaysAndSaysWhy) {

@@ -169,9 +169,10 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         "[1, 2]",
         "null",
         std::string(R"({"ok": {"type": "int", "value": 1}})") + '\0' + "and the rest",
+        DeeplyNested(100000, R"(, "ok": {"type": "int", "value": 1})"),
     };
     for (const std::string& text : cases) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 80));
         fs::remove(StoreFile() + ".unreadable-1");
         Write(StoreFile(), text);
         Reboot();
@@ -269,6 +270,13 @@ TEST_F(PlayerPrefsTest, AFileOrFolderThatMayNotBeReadIsLeftAsItIsAndNotSavedOver
         EXPECT_EQ(Read(StoreFile()), before);
         EXPECT_EQ(FilesInData(), std::set<std::string>{"prefs.json"});
     }
+}
+
+TEST_F(PlayerPrefsTest, AKeyInTheFileCannotForgeALineOfTheLog) {
+    Write(StoreFile(), R"({"x\n[error] forged": 5})");
+    Reboot();
+    EXPECT_TRUE(Logged(R"(the entry "x\n[error] forged" (5) is not an int)"));
+    for (const LogLine& line : Debug::Captured()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
 }
 
 TEST_F(PlayerPrefsTest, AHandWrittenFileIsReadLeniently) {

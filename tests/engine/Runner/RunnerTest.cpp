@@ -119,6 +119,9 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         const char* message;
     };
     const std::string badScript = WriteScript("frames 1\njump 3\n");
+    const std::string largeScript = TempDir("large") + "/script.txt";
+    std::ofstream(largeScript) << "frames 1\n";
+    std::filesystem::resize_file(largeScript, hotel::Script::kMaxFileBytes + 1);
     const std::string strayScene = TempDir("stray") + "/script.txt";
     std::ofstream(strayScene) << "load-scene First\nframes 1\nload-scene Nowhere\n";
     const Case cases[] = {
@@ -129,9 +132,11 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         {{"--script", badScript}, "script.txt:2: unknown command \"jump\""},
         {{"--script", strayScene}, "script.txt:3: the scene \"Nowhere\" is not in the build list"},
         {{"--script", "/nonexistent/script.txt"}, "cannot be read"},
+        {{"--script", largeScript}, "script.txt: larger than 1048576 bytes"},
         {{"--assets", "/nonexistent"}, "no build list"},
         {{"--headless", "--window"}, "--headless and --window exclude each other"},
         {{"--headless", "--screenshot", "frame.png"}, "--screenshot needs a picture"},
+        {{"--headless", "--fullscreen"}, "--fullscreen needs a window"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--size", "1280"}, "--size needs WIDTHxHEIGHT in pixels"},
         {{"--size", "0x720"}, "--size needs WIDTHxHEIGHT"},
@@ -176,6 +181,12 @@ TEST_F(RunnerTest, AScriptFolderIsRefusedAndAFailedSaveIsAFailure) {
     EXPECT_NE(save.output.find("script.txt:1: set-pref failed: the preference store could not be saved"),
               std::string::npos)
         << save.output;
+    for (const char* refused : {"set-pref \"key \xff\" int 1\n", "set-pref name string \"text \xc3\"\n"}) {
+        const HotelRun run = Hotel({"--script", WriteScript(refused)});
+        EXPECT_EQ(run.code, 1) << run.output;
+        EXPECT_NE(run.output.find("script.txt:1: set-pref failed: the store refused the value"), std::string::npos)
+            << run.output;
+    }
 }
 
 TEST_F(RunnerTest, ASecondRunOnADataFolderInUseExitsTwo) {
@@ -269,7 +280,13 @@ TEST(ScriptTest, EachCommandIsCheckedWhenTheScriptIsRead) {
                          "set-pref k float nan",
                          "teleport nan 0 0",
                          "look inf 0",
-                         "axis Vertical 1 nan"};
+                         "axis Vertical 1 nan",
+                         "teleport 1e39 0 0",
+                         "face 0 -1e39 0",
+                         "walk-to 0 0 1e39",
+                         "look 1e39 0",
+                         "axis Horizontal 1e39 1",
+                         "touch-drag 0 0 1e39 0 1"};
     for (const char* line : bad) EXPECT_THROW(hotel::Script::Parse(line, "s"), hotel::ScriptError) << line;
     EXPECT_EQ(hotel::Script::Parse("wait 1\n# c\n\nset-pref name string \"a b\"\n", "s").commands.size(), 2u);
     EXPECT_EQ(hotel::Script::Parse("frames 2147483647\nset-pref k int -2147483648\nset-pref k float -0.5e3\n", "s")

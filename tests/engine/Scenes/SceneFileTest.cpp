@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "Core/World.h"
@@ -7,6 +8,7 @@
 #include "EngineTest.h"
 #include "Scenes/SceneFile.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/Template.h"
 #include "TestComponents.h"
 
 namespace engine::testing {
@@ -140,7 +142,9 @@ TEST_F(SceneFileTest, DataThatWouldCrashOrOverflowIsRefusedNamingTheFileAndTheFi
          "the number is out of range"},
         {R"({"objects": [{"template": "Itself"}]})", R"(template "Itself" places itself: Itself > Itself)"},
         {R"({"objects": [{"template": "Ping"}]})", R"(template "Ping" places itself: Ping > Pong > Ping)"},
-        {Nested(30000), "objects nest deeper than 64 levels"},
+        {Nested(100), "objects nest deeper than 64 levels"},
+        {Nested(30000), "bad.json: nested deeper than 256 levels"},
+        {DeeplyNested(100000, R"(, "objects": [])"), "bad.json: nested deeper than 256 levels"},
     };
     for (const Case& c : cases) {
         const size_t before = World::Current().objects().size();
@@ -162,6 +166,50 @@ TEST_F(SceneFileTest, TextThatIsNotJsonIsRefusedWhateverTheParserSays) {
                                     std::string(R"({"objects": []})") + '\0' + "[1"}) {
         EXPECT_NE(Refusal(text).find("bad.json: not valid JSON"), std::string::npos) << Refusal(text);
     }
+}
+
+// Scenes, templates and the build list share one reader: a file past its size is refused before
+// a byte of it is read, and one nested too deep before the parser builds anything.
+TEST_F(SceneFileTest, AFileTooLargeOrNestedTooDeeplyIsRefusedNamingIt) {
+    const std::filesystem::path assets = TempDir("assets");
+    const std::string deep = DeeplyNested(100000, R"(, "objects": [])");
+    const auto put = [&](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((assets / name).parent_path());
+        std::ofstream(assets / name, std::ios::binary) << text;
+    };
+    const auto putLarge = [&](const std::string& name) {
+        put(name, "");
+        std::filesystem::resize_file(assets / name, SceneFile::kMaxFileBytes + 1);
+    };
+    put("build.json", R"({"scenes": ["Deep", "Large"]})");
+    put("Scenes/Deep.json", deep);
+    putLarge("Scenes/Large.json");
+    put("Prefabs/Deep.json", deep);
+    putLarge("Prefabs/Large.json");
+    put("deep-build.json", deep);
+    putLarge("large-build.json");
+    BootWith(assets.string(), TempDir("data"));
+    const std::string tooLarge = ": file of " + std::to_string(SceneFile::kMaxFileBytes + 1) + " bytes is too large";
+    const std::string tooDeep = ": nested deeper than 256 levels";
+
+    SceneManager::LoadScene("Deep");
+    SceneManager::LoadScene("Large");
+    EXPECT_EQ(Resources::Load("Deep"), nullptr);
+    EXPECT_EQ(Resources::Load("Large"), nullptr);
+    EXPECT_FALSE(SceneManager::LoadBuildList((assets / "deep-build.json").string()));
+    EXPECT_FALSE(SceneManager::LoadBuildList((assets / "large-build.json").string()));
+    for (const std::string& refusal :
+         {"Scenes/Deep.json" + tooDeep, "Scenes/Large.json" + tooLarge, "Prefabs/Deep.json" + tooDeep,
+          "Prefabs/Large.json" + tooLarge, "deep-build.json" + tooDeep, "large-build.json" + tooLarge}) {
+        EXPECT_TRUE(Logged((assets / refusal).string())) << refusal;
+    }
+    EXPECT_EQ(SceneManager::buildList(), (std::vector<std::string>{"Deep", "Large"}));
+}
+
+TEST_F(SceneFileTest, AKeyRepeatedInAnObjectIsLoggedAndTheLaterValueKept) {
+    EXPECT_EQ(Refusal(R"({"objects": [{"name": "Early", "tag": "Player", "name": "Late"}]})"), "");
+    EXPECT_NE(GameObject::Find("Late"), nullptr);
+    EXPECT_TRUE(Logged(R"(bad.json: the key "name" appears twice in /objects/0; the later value is used)"));
 }
 
 TEST_F(SceneFileTest, TwoOverridesOfOneFieldLeaveTheLaterOne) {

@@ -86,7 +86,7 @@ TEST_F(SceneManagerTest, AnAsyncLoadCompletesAfterAtLeastOneFrameAndResumesItsWa
 TEST_F(SceneManagerTest, AnUnknownOrBrokenSceneIsRefusedAndTheCurrentOneStays) {
     SceneManager::LoadScene("First");
     journal().clear();
-    for (const char* name : {"Nowhere", "first", "Broken"}) {
+    for (const char* name : {"Nowhere", "first", "Broken", "Nowhere\r\n[error] forged"}) {
         auto operation = SceneManager::LoadSceneAsync(name);
         Step();
         EXPECT_TRUE(operation->isDone());
@@ -96,6 +96,8 @@ TEST_F(SceneManagerTest, AnUnknownOrBrokenSceneIsRefusedAndTheCurrentOneStays) {
     EXPECT_NE(GameObject::Find("One"), nullptr);
     EXPECT_TRUE(Logged("Scene 'Nowhere' couldn't be loaded because it has not been added to the build list"));
     EXPECT_TRUE(Logged("Scene 'Broken' was not loaded:"));
+    EXPECT_TRUE(Logged("Scene 'Nowhere\\r\\n[error] forged' couldn't be loaded"));
+    for (const LogLine& line : Debug::Captured()) EXPECT_EQ(line.text.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "One.OnDestroy"), 0);
 }
 

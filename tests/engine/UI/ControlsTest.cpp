@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Services/QualitySettings.h"
 #include "UI/Button.h"
+#include "UI/QualityLevelMark.h"
 #include "UI/Slider.h"
 #include "UI/Toggle.h"
 #include "UITest.h"
@@ -81,6 +83,75 @@ TEST_F(ControlsTest, PressingAndDraggingAlongTheSliderSetsTheValueFromTheLeftEdg
     Tap({left + 100, kCentre.y});
     Step();
     EXPECT_FLOAT_EQ(slider.value(), 100);
+}
+
+// The fill spans from the track's left edge to the value's place and the handle sits there,
+// whether the value came from code, from the pointer or from a new range.
+TEST_F(ControlsTest, TheSlidersFillAndHandleShowItsValueHoweverItWasSet) {
+    auto& slider = MakeControl<Slider>("Slider", {400, 40});
+    slider.SetMaxValue(100);
+    RectTransform* fill = MakeBox("Fill", slider.transform()).GetComponent<RectTransform>();
+    fill->SetAnchorMin({0.0f, 0.0f});
+    fill->SetAnchorMax({0.0f, 1.0f});
+    fill->SetSizeDelta({0.0f, 0.0f});
+    RectTransform* handle = MakeBox("Handle", slider.transform(), {0, 0}, {20, 60}).GetComponent<RectTransform>();
+    slider.fillRect = Ref<RectTransform>(fill);
+    slider.handleRect = Ref<RectTransform>(handle);
+    const float left = kCentre.x - 200;
+    auto shows = [&](float share) {
+        EXPECT_FLOAT_EQ(fill->screenRect().x, left);
+        EXPECT_NEAR(fill->screenRect().width, 400 * share, 0.01f);
+        EXPECT_NEAR(handle->screenRect().x + 10, left + 400 * share, 0.01f);
+        EXPECT_FLOAT_EQ(handle->screenRect().height, 60);
+    };
+    slider.SetValue(25);
+    shows(0.25f);
+    slider.SetValueWithoutNotify(80);
+    shows(0.8f);
+    slider.SetMaxValue(40);
+    shows(1.0f);
+    EventSystem::QueuePointerDown(0, {left + 100, kCentre.y});
+    EventSystem::QueuePointerUp(0, {left + 100, kCentre.y});
+    Step();
+    shows(0.25f);
+}
+
+TEST_F(ControlsTest, AToggleDrawsItsGraphicOnlyWhileOn) {
+    auto& toggle = MakeControl<Toggle>();
+    Image* mark = MakeBox("Mark", toggle.transform(), {0, 0}, {40, 40}).GetComponent<Image>();
+    mark->raycastTarget = false;
+    toggle.graphic = Ref<Graphic>(mark);
+    toggle.SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(mark->enabled());
+    Tap(kCentre);
+    Step();
+    EXPECT_TRUE(mark->enabled());
+    toggle.SetIsOn(false);
+    EXPECT_FALSE(mark->enabled());
+}
+
+// Quality buttons light the level in use, whoever set it and whenever the mark came to be.
+TEST_F(ControlsTest, AQualityMarkIsDrawnWhileItsLevelIsInUse) {
+    auto mark = [&](int level) {
+        auto* m = MakeBox("Level" + std::to_string(level), MakeCanvas().transform()).AddComponent<QualityLevelMark>();
+        m->level = level;
+        m->graphic = Ref<Graphic>(m->GetComponent<Image>());
+        m->SetEnabled(false);
+        m->SetEnabled(true);
+        return m->GetComponent<Image>();
+    };
+    QualitySettings::SetQualityLevel(1);
+    Image* low = mark(0);
+    Image* high = mark(1);
+    EXPECT_FALSE(low->enabled());
+    EXPECT_TRUE(high->enabled());
+    QualitySettings::SetQualityLevel(0);
+    EXPECT_TRUE(low->enabled());
+    EXPECT_FALSE(high->enabled());
+    high->GetComponent<QualityLevelMark>()->SetEnabled(false);
+    QualitySettings::SetQualityLevel(1);
+    EXPECT_FALSE(high->enabled()) << "a switched-off mark no longer follows";
+    EXPECT_FALSE(low->enabled());
 }
 
 TEST_F(ControlsTest, ToggleFlipsOnAClickAndSettingWithoutNotifyStaysQuiet) {

@@ -2,7 +2,10 @@
 // the interface pass costs the device, in a hidden window (SDL's offscreen driver without a display).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "Core/GameObject.h"
+#include "Core/Json.h"
 #include "EngineTest.h"
 #include "Scenes/SceneManager.h"
 #include "UI/Canvas.h"
@@ -237,6 +241,39 @@ TEST_F(InterfaceTest, ASteadyPauseMenuFrameReusesItsLayoutsAndPictures) {
         uploads += counts.textureUploads;
     }
     EXPECT_EQ(uploads, 1) << "a capture taken again is uploaded once";
+}
+
+// Every string of every scene, template and settings file may reach a label; each of its
+// characters has a glyph of its own, so none is drawn as the '?' that stands in for a missing one.
+TEST_F(InterfaceTest, EveryCharacterOfTheAssetsTextsHasItsOwnGlyph) {
+    for (const char32_t held : {U'A', U'\u00E9', U'\u00A0', U'\u2026', U'\u2014', U'\u201C', U'\u2019'})
+        EXPECT_TRUE(font_->Has(held)) << "U+" << std::hex << std::uint32_t(held);
+    for (const char32_t missing : {U'\u007F', U'\u0090', U'\u4E2D', U'\U0001F4BE'})
+        EXPECT_FALSE(font_->Has(missing)) << "U+" << std::hex << std::uint32_t(missing);
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(HOTEL_ASSETS_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        const Json file = Json::parse(in, nullptr, false, true);
+        ASSERT_FALSE(file.is_discarded()) << entry.path();
+        std::vector<const Json*> pending{&file};
+        while (!pending.empty()) {
+            const Json& value = *pending.back();
+            pending.pop_back();
+            if (value.is_structured())
+                for (const Json& child : value) pending.push_back(&child);
+            if (!value.is_string()) continue;
+            for (const char32_t c : TextLayout::CodePoints(value.get<std::string>())) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+                EXPECT_TRUE(c == U'\n' || font_->Has(c))
+                    << entry.path().filename() << ": \"" << value.get<std::string>() << "\" holds " << code;
+            }
+        }
+    }
+    EXPECT_GT(files, 50) << "the assets folder was read";
 }
 
 void PrintTo(const Screenful& screen, std::ostream* os) { *os << screen.name; }

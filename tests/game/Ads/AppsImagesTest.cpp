@@ -50,13 +50,17 @@ TEST_F(AppsImagesTest, EachPictureLinkGetsAPictureOrLeavesThePanelAsTheSceneHasI
     std::ofstream(dir + "/reply.txt") << "unused";
     ConfigServer server(dir + "/reply.txt");
     ASSERT_TRUE(server.running());
+    // This machine's server, by an address that is not one of its loopback addresses.
+    std::string elsewhere = server.Url("/pictures/app1.png");
+    elsewhere.replace(elsewhere.find("127.0.0.1"), 9, "0.0.0.0");
     const std::vector<Case> cases = {
         {"a PNG", "/pictures/app1.png", true, ""},
         {"corrupt bytes", "/pictures/corrupt.png", false, "not a readable PNG or JPEG picture"},
         {"404", "/status/404", false, "HTTP error 404"},
         {"over the picture budget", "/pictures/huge.png", false, "over the budget"},
         {"over the file cap", "/bytes/9000000", false, "reply body larger than"},
-        {"not http", "ftp://127.0.0.1/app1.png", false, "rotocol"},
+        {"not http", "ftp://127.0.0.1/app1.png", false, "only http and https are fetched"},
+        {"plain http elsewhere", elsewhere, false, "plain http goes only to this machine"},
         {"empty", "", false, ""},
     };
     for (const Case& c : cases) {

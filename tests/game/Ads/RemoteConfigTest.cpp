@@ -5,8 +5,10 @@
 
 #include "AdsTest.h"
 #include "ConfigServer.h"
+#include "Core/LogText.h"
 #include "Core/Settings.h"
 #include "Scripts/Ads/GameSettings.h"
+#include "Scripts/Ads/RemoteConfigReply.h"
 #include "Scripts/Ads/Show.h"
 #include "Scripts/Ads/VersionChecker.h"
 #include "Scripts/Core/LoadingScene.h"
@@ -204,6 +206,17 @@ TEST_F(RemoteConfigTest, BadRepliesAndAddressesGiveALogLineTheDefaultsAndARetry)
     }
 }
 
+// Whatever a reply holds, the line that logs it stays one line for a reader of the log.
+TEST(RemoteConfigReplyTest, TheLoggedReplyEscapesWhatCouldBreakOrHideALine) {
+    EXPECT_EQ(RemoteConfigReply::ForLog("true\r\nfalse\n"), "true\\r\\nfalse\\n");
+    for (const char* body : {"next \xC2\x85 line", "separator \xE2\x80\xA8",
+                             "csi \xC2\x9B"
+                             "2J",
+                             "stray \xff byte"}) {
+        EXPECT_TRUE(engine::LogText::IsPlain(RemoteConfigReply::ForLog(body))) << body;
+    }
+}
+
 TEST_F(RemoteConfigTest, ARedirectToAnotherSchemeIsRefused) {
     ConfigServer server(replyFile);
     Reply(Join(kGood, "\n"));
@@ -233,6 +246,7 @@ TEST_F(RemoteConfigTest, OnlyHttpsOrPlainHttpToThisMachineIsFetched) {
                           {"file:///etc/passwd", true},
                           {"http://127.0.0.1.example.com/x", true},
                           {"http://user@evil.example/x", true},
+                          {"http://127.0.0.1./x", true},
                           {"http://localhost:1/TovoZudiz1Android/config.php", false},
                           {"http://127.0.0.1:1/TovoZudiz1Android/config.php", false}};
     for (const Case& c : cases) {
@@ -240,6 +254,11 @@ TEST_F(RemoteConfigTest, OnlyHttpsOrPlainHttpToThisMachineIsFetched) {
         EXPECT_EQ(Logged("Remote config address refused"), c.refused) << c.url;
         EXPECT_EQ(Logged("Error .. "), !c.refused) << c.url;
     }
+    Fetch("http://player:hidden-password@config.example.com/x?key=hidden-key");
+    EXPECT_FALSE(Logged("hidden"));
+    EXPECT_TRUE(
+        Logged("Remote config address refused (https, or http to this machine only): "
+               "http://config.example.com/x"));
 }
 
 TEST_F(RemoteConfigTest, TheReplySwitchesALiveMenuAndLeavesAnEndedOneAlone) {

@@ -76,13 +76,15 @@ TEST_F(SaveTasksTest, ALaterStoreDestroysItselfAndReadsNothing) {
 }
 
 TEST_F(SaveTasksTest, AnUnreadableTextLeavesAnEmptyMapKeptAsideUntilTheNextSaveReplacesIt) {
-    for (const char* text :
-         {"{not json", "[1, 2]", R"({"x": {"segmentIndex": 1}})", R"({"1": {"segmentIndex": "a"}})"}) {
+    for (const std::string& text :
+         {std::string("{not json"), std::string("[1, 2]"), std::string(R"({"x": {"segmentIndex": 1}})"),
+          std::string(R"({"1": {"segmentIndex": "a"}})"), DeeplyNested(100000, R"(, "1": {"segmentIndex": 1})")}) {
+        SCOPED_TRACE(text.substr(0, 80));
         PlayerPrefs::SetString("Key_SceneSavedData", text);
         SaveTasks* store = MakeStore();
-        EXPECT_TRUE(store->sceneSavedData.empty()) << text;
-        EXPECT_FALSE(Logged("loaded")) << text;
-        EXPECT_TRUE(Logged("SaveTasks: the saved progress cannot be read")) << text;
+        EXPECT_TRUE(store->sceneSavedData.empty());
+        EXPECT_FALSE(Logged("loaded"));
+        EXPECT_TRUE(Logged("SaveTasks: the saved progress cannot be read"));
         EXPECT_EQ(PlayerPrefs::GetString("Key_SceneSavedData.unreadable"), text);
         store->SaveSceneData(2, {1});
         EXPECT_EQ(SaveTasks::Read(Stored())->size(), 1u);
