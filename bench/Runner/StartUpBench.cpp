@@ -71,7 +71,8 @@ BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond);
 
 // To the end of the first frame of a run that downloads nothing (its configuration address refused).
 // Floor: BM_StartUpAndHelp.
-// Goal: cpu_ms at most 8: no window, sound or HTTP library is loaded before it is needed.
+// Goal: cpu_ms at most 8: no window or sound library is loaded, and libcurl only for the check of
+// the configuration's address (its URL parser).
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     StartUp(state, "frame.txt", "frames 1\nquit\n", bench::kRefusedConfigUrl);
 }
