@@ -73,7 +73,7 @@ void Debug::SetStandardErrorSink(bool on) {
 bool Debug::OpenFileSink(const std::string& path) {
     CloseFileSink();
     std::lock_guard lock(State().mutex);
-    State().file = std::fopen(path.c_str(), "a");
+    State().file = std::fopen(path.c_str(), "w");
     return State().file != nullptr;
 }
 

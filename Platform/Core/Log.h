@@ -29,6 +29,7 @@ public:
     static void SetLogEnabled(bool enabled);
 
     static void SetStandardErrorSink(bool on);
+    // Starts the file afresh: it holds the lines from here on.
     static bool OpenFileSink(const std::string& path);
     static void CloseFileSink();
 

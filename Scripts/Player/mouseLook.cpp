@@ -20,6 +20,8 @@ void mouseLook::Update() {
     if (playerBody) playerBody->Rotate(engine::Vector3(0.0f, mouseX, 0.0f));
 }
 
+void mouseLook::SetPitch(float degrees) { xRotation = engine::math::Clamp(degrees, -90.0f, 90.0f); }
+
 void mouseLook::Describe(engine::TypeBuilder<mouseLook>& t) {
     t.Field("playerBody", &mouseLook::playerBody);
     t.Field("horiRotHelper", &mouseLook::horiRotHelper);

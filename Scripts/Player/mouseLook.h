@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Transform> horiRotHelper;
 
     void Update() override;
+    // Turns the view to this pitch (degrees, positive looking down), from which the look goes on.
+    void SetPitch(float degrees);
 
     static void Describe(engine::TypeBuilder<mouseLook>& t);
 

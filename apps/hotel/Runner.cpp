@@ -11,6 +11,7 @@
 #include "Audio/AudioMixer.h"
 #include "Audio/OpenAlOutput.h"
 #include "Core/Application.h"
+#include "Core/Asset.h"
 #include "Core/BootOptions.h"
 #include "Core/Log.h"
 #include "Core/LogText.h"
@@ -49,6 +50,13 @@ std::string AssetsFolder(const RunnerOptions& o) {
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "hotel: %s\n", message.c_str());
     return kBadInput;
+}
+
+// The game's name and version, as its build settings give them.
+int PrintVersion(const std::string& assets) {
+    engine::Assets::SetRoot(assets);
+    std::printf("%s %s\n", engine::Application::productName().c_str(), engine::Application::version().c_str());
+    return kOk;
 }
 
 // Headless runs go as fast as they can; a window paces to it.
@@ -144,9 +152,10 @@ int Runner::Run(const std::vector<std::string>& args) {
     if (!parsed.error.empty()) return Refuse(parsed.error + "\n" + UsageText());
     const RunnerOptions& o = parsed.options;
     if (o.help) {
-        std::fputs(UsageText(), stdout);
+        std::fputs(HelpText().c_str(), stdout);
         return kOk;
     }
+    if (o.version) return PrintVersion(AssetsFolder(o));
     std::optional<ScriptPlayer> player;
     try {
         if (!o.script.empty()) player.emplace(Script::Load(o.script));
@@ -155,14 +164,16 @@ int Runner::Run(const std::vector<std::string>& args) {
     }
     const std::string assets = AssetsFolder(o);
     if (!std::filesystem::exists(assets + "/build.json")) return Refuse("no build list at " + assets + "/build.json");
-    if (!o.logFile.empty() && !engine::Debug::OpenFileSink(o.logFile))
-        return Refuse("cannot write the log " + o.logFile);
     if (!o.configUrl.empty()) engine::Settings::Set("config-url", o.configUrl);
 
     DataFolderLock lock;
     if (const std::string error = lock.Acquire(engine::BootOptions::DataFolderFor(o.dataDir)); !error.empty()) {
         return Refuse(error);
     }
+    // After the hold: a second run refused its data folder leaves the first one's log alone.
+    if (!o.logFile.empty() && !engine::Debug::OpenFileSink(o.logFile))
+        return Refuse("cannot write the log " + o.logFile);
+    if (o.quiet) engine::Debug::SetStandardErrorSink(false);
     bool interactive = false;
     std::unique_ptr<DesktopWindow> window = OpenWindow(o, interactive);
     if (!o.screenshot.empty() && !window) return Refuse("--screenshot needs a display or SDL's offscreen driver");

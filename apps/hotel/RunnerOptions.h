@@ -29,7 +29,10 @@ struct RunnerOptions {
     std::string assetsDir;
     // Scene changes and subtitle lines to standard output.
     bool narrate = false;
+    // The engine log not copied to standard error.
+    bool quiet = false;
     bool help = false;
+    bool version = false;
 };
 
 // Reads the command line; an unknown option or a bad value is an error text.
@@ -38,6 +41,9 @@ struct ParsedOptions {
     std::string error;
 };
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
-const char* UsageText();
+// The options in one line, for an error.
+std::string UsageText();
+// Every option with a line each, the script commands and the exit codes.
+std::string HelpText();
 
 }  // namespace hotel

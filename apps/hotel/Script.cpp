@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <map>
+#include <optional>
 #include <sstream>
 
 #include "Input/Input.h"
@@ -15,126 +15,130 @@
 namespace hotel {
 namespace {
 
-struct Arity {
-    size_t min;
-    size_t max;
-    const char* usage;
-};
-
-const std::map<std::string, Arity>& Commands() {
-    static const std::map<std::string, Arity> commands = {
-        {"wait", {1, 1, "wait SECONDS"}},
-        {"frames", {1, 1, "frames N"}},
-        {"press", {1, 1, "press KEY"}},
-        {"hold", {2, 2, "hold KEY SECONDS"}},
-        {"axis", {3, 3, "axis NAME VALUE SECONDS"}},
-        {"look", {2, 2, "look DX DY"}},
-        {"touch-drag", {5, 5, "touch-drag X1 Y1 X2 Y2 SECONDS"}},
-        {"click", {1, 1, "click OBJECT-PATH"}},
-        {"teleport", {3, 3, "teleport X Y Z"}},
-        {"face", {3, 3, "face X Y Z"}},
-        {"expect-scene", {1, 2, "expect-scene NAME [TIMEOUT]"}},
-        {"expect-log", {1, 2, "expect-log TEXT [TIMEOUT]"}},
-        {"expect-active", {2, 3, "expect-active OBJECT-PATH true|false [TIMEOUT]"}},
-        {"expect-text", {2, 3, "expect-text OBJECT-PATH TEXT [TIMEOUT]"}},
-        {"walk-to", {3, 4, "walk-to X Y Z [TIMEOUT]"}},
-        {"load-scene", {1, 1, "load-scene NAME"}},
-        {"set-pref", {3, 3, "set-pref KEY int|float|string VALUE"}},
-        {"screenshot", {1, 1, "screenshot FILE"}},
-        {"quit", {0, 0, "quit"}},
-    };
-    return commands;
-}
-
-enum class NumberKind { Float, Seconds, Frames };
-
 // A number that stays finite as the float it becomes (a position, an axis, a turn); a duration,
 // kept as a double, is finite and not negative (nan or inf would wait for ever).
-bool IsNumber(const std::string& text, NumberKind kind) {
+std::optional<double> FiniteNumber(const std::string& text) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || !end || *end != '\0' || !std::isfinite(value)) return false;
-    if (kind == NumberKind::Float) return std::fabs(value) <= double(std::numeric_limits<float>::max());
-    return value >= 0.0;
+    if (text.empty() || !end || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
-template <class I>
-bool IsWholeNumber(const std::string& text, I low, I high) {
+std::optional<float> FloatNumber(const std::string& text) {
+    const std::optional<double> value = FiniteNumber(text);
+    if (!value || std::fabs(*value) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return float(*value);
+}
+
+std::optional<int> WholeNumber(const std::string& text, int low) {
     long long value = 0;
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, value);
-    return !text.empty() && error == std::errc() && end == last && value >= low && value <= high;
+    if (text.empty() || error != std::errc() || end != last) return std::nullopt;
+    if (value < low || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(value);
 }
 
-bool Fits(const std::string& text, NumberKind kind) {
-    if (kind == NumberKind::Frames) return IsWholeNumber(text, 0, std::numeric_limits<int>::max());
-    return IsNumber(text, kind);
+bool IsNumber(ArgumentKind kind) {
+    return kind == ArgumentKind::Float || kind == ArgumentKind::Seconds || kind == ArgumentKind::Frames;
 }
 
-// Which arguments must be numbers, and of which kind, by command.
-std::vector<std::pair<size_t, NumberKind>> NumericArguments(const std::string& name, size_t count) {
-    using enum NumberKind;
-    if (name == "wait") return {{0, Seconds}};
-    if (name == "frames") return {{0, Frames}};
-    if (name == "hold") return {{1, Seconds}};
-    if (name == "axis") return {{1, Float}, {2, Seconds}};
-    if (name == "look") return {{0, Float}, {1, Float}};
-    if (name == "touch-drag") return {{0, Float}, {1, Float}, {2, Float}, {3, Float}, {4, Seconds}};
-    if (name == "teleport" || name == "face") return {{0, Float}, {1, Float}, {2, Float}};
-    if ((name == "expect-scene" || name == "expect-log") && count == 2) return {{1, Seconds}};
-    if ((name == "expect-active" || name == "expect-text") && count == 3) return {{2, Seconds}};
-    if (name == "walk-to" && count == 4) return {{0, Float}, {1, Float}, {2, Float}, {3, Seconds}};
-    if (name == "walk-to") return {{0, Float}, {1, Float}, {2, Float}};
-    return {};
-}
-
-// A preference value as its type holds it: an int in range, a float that stays finite.
-bool FitsPreference(const std::string& type, const std::string& value) {
-    if (type == "int") return IsWholeNumber(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    if (type == "float") return IsNumber(value, NumberKind::Float);
-    return true;
-}
-
-const char* KindText(NumberKind kind) {
+const char* NumberText(ArgumentKind kind) {
     switch (kind) {
-        case NumberKind::Float:
+        case ArgumentKind::Float:
             return "a number a float holds";
-        case NumberKind::Seconds:
+        case ArgumentKind::Seconds:
             return "a number of seconds, not negative";
-        case NumberKind::Frames:
+        case ArgumentKind::Frames:
             return "a whole number of frames";
+        default:
+            return "a number";
     }
-    return "a number";
 }
 
-void Check(const ScriptCommand& c, const std::string& file) {
+// The value an argument keeps, or nothing when its word is not of its kind. A preference's
+// value reads as the type named before it.
+std::optional<ScriptValue> Read(ArgumentKind kind, const std::string& word, const std::string& before) {
+    using enum ArgumentKind;
+    switch (kind) {
+        case Text:
+        case Scene:
+            return word;
+        case Key:
+            if (const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(word)) return *key;
+            return std::nullopt;
+        case Axis:
+            if (word == "Horizontal" || word == "Vertical") return word;
+            return std::nullopt;
+        case Float:
+            if (const std::optional<float> value = FloatNumber(word)) return *value;
+            return std::nullopt;
+        case Seconds:
+            if (const std::optional<double> value = FiniteNumber(word); value && *value >= 0.0) return *value;
+            return std::nullopt;
+        case Frames:
+            if (const std::optional<int> value = WholeNumber(word, 0)) return *value;
+            return std::nullopt;
+        case Active:
+            if (word == "true" || word == "false") return word == "true";
+            return std::nullopt;
+        case PreferenceType:
+            if (word == "int" || word == "float" || word == "string") return word;
+            return std::nullopt;
+        case PreferenceValue:
+            if (before == "string") return word;
+            if (before == "float") return Read(Float, word, "");
+            if (const std::optional<int> value = WholeNumber(word, std::numeric_limits<int>::min())) return *value;
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string Problem(ArgumentKind kind, const std::string& word, const std::string& before, const std::string& usage) {
+    using enum ArgumentKind;
+    const std::string quoted = "\"" + word + "\"";
+    switch (kind) {
+        case Key:
+            return "unknown key " + quoted;
+        case Axis:
+            return "unknown axis " + quoted;
+        case Active:
+            return "an object is expected active \"true\" or \"false\"";
+        case PreferenceType:
+            return "a preference is int, float or string";
+        case PreferenceValue:
+            return quoted + " is not " + (before == "int" ? "a whole number an int holds" : "a finite float");
+        default:
+            return quoted + " is not " + NumberText(kind) + " (usage: " + usage + ")";
+    }
+}
+
+ScriptCommand Read(const std::vector<std::string>& words, int line, const std::string& file) {
     auto fail = [&](const std::string& problem) {
-        throw ScriptError(file + ":" + std::to_string(c.line) + ": " + problem);
+        throw ScriptError(file + ":" + std::to_string(line) + ": " + problem);
     };
-    auto it = Commands().find(c.name);
-    if (it == Commands().end()) fail("unknown command \"" + c.name + "\"");
-    const Arity& arity = it->second;
-    if (c.args.size() < arity.min || c.args.size() > arity.max) fail(std::string("usage: ") + arity.usage);
-    for (const auto& [i, kind] : NumericArguments(c.name, c.args.size())) {
-        if (!Fits(c.args[i], kind)) {
-            fail("\"" + c.args[i] + "\" is not " + KindText(kind) + " (usage: " + arity.usage + ")");
+    const CommandDescription* description = ScriptLanguage::Find(words[0]);
+    if (!description) fail("unknown command \"" + words[0] + "\"");
+    const std::vector<ArgumentDescription>& expected = description->arguments;
+    const std::size_t given = words.size() - 1;
+    const auto required = std::size_t(
+        std::count_if(expected.begin(), expected.end(), [](const ArgumentDescription& a) { return !a.optional; }));
+    if (given < required || given > expected.size()) fail("usage: " + description->Usage());
+    ScriptCommand command{line, description, std::vector<ScriptValue>(given), description->defaultSeconds};
+    // Numbers first: a line wrong in a number and in a name is told about its number.
+    for (const bool numbers : {true, false}) {
+        for (std::size_t i = 0; i < given; ++i) {
+            const ArgumentKind kind = expected[i].kind;
+            if (IsNumber(kind) != numbers) continue;
+            const std::string& word = words[i + 1];
+            const std::string& before = i > 0 ? words[i] : words[0];
+            std::optional<ScriptValue> value = Read(kind, word, before);
+            if (!value) fail(Problem(kind, word, before, description->Usage()));
+            command.arguments[i] = std::move(*value);
         }
     }
-    if ((c.name == "press" || c.name == "hold") && !engine::KeyCodeFromName(c.args[0])) {
-        fail("unknown key \"" + c.args[0] + "\"");
-    }
-    if (c.name == "axis" && c.args[0] != "Horizontal" && c.args[0] != "Vertical") {
-        fail("unknown axis \"" + c.args[0] + "\"");
-    }
-    if (c.name == "expect-active" && c.args[1] != "true" && c.args[1] != "false") {
-        fail("an object is expected active \"true\" or \"false\"");
-    }
-    if (c.name == "set-pref" && c.args[1] != "int" && c.args[1] != "float" && c.args[1] != "string") {
-        fail("a preference is int, float or string");
-    }
-    if (c.name == "set-pref" && !FitsPreference(c.args[1], c.args[2])) {
-        fail("\"" + c.args[2] + "\" is not " + (c.args[1] == "int" ? "a whole number an int holds" : "a finite float"));
-    }
+    if (description->seconds && *description->seconds < given) command.seconds = command.Seconds(*description->seconds);
+    return command;
 }
 
 }  // namespace
@@ -187,22 +191,21 @@ Script Script::Parse(const std::string& text, const std::string& file) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        std::vector<std::string> words = SplitScriptLine(line, number, file);
-        if (words.empty()) continue;
-        ScriptCommand command{number, words[0], {words.begin() + 1, words.end()}};
-        Check(command, file);
-        script.commands.push_back(std::move(command));
+        const std::vector<std::string> words = SplitScriptLine(line, number, file);
+        if (!words.empty()) script.commands.push_back(Read(words, number, file));
     }
     return script;
 }
 
 void Script::CheckScenes(const std::vector<std::string>& buildList) const {
     for (const ScriptCommand& c : commands) {
-        if (c.name != "load-scene" || std::find(buildList.begin(), buildList.end(), c.args[0]) != buildList.end()) {
-            continue;
+        for (std::size_t i = 0; i < c.arguments.size(); ++i) {
+            if (c.description->arguments[i].kind != ArgumentKind::Scene) continue;
+            const std::string& scene = c.Text(i);
+            if (std::find(buildList.begin(), buildList.end(), scene) != buildList.end()) continue;
+            throw ScriptError(file + ":" + std::to_string(c.line) + ": the scene \"" + scene +
+                              "\" is not in the build list");
         }
-        throw ScriptError(file + ":" + std::to_string(c.line) + ": the scene \"" + c.args[0] +
-                          "\" is not in the build list");
     }
 }
 

@@ -3,14 +3,37 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
+
+#include "Core/Math.h"
+#include "Input/Input.h"
+#include "hotel/ScriptLanguage.h"
 
 namespace hotel {
 
+// An argument's value as the reader kept it: a text, a float (a position, a turn, a float
+// preference), a double (seconds), an int (frames, an int preference), a bool or a key.
+using ScriptValue = std::variant<std::string, float, double, int, bool, engine::KeyCode>;
+
+// A command read and checked once: its values are what the player uses, never read again.
 struct ScriptCommand {
     int line = 0;
-    std::string name;
-    std::vector<std::string> args;
+    const CommandDescription* description = nullptr;
+    std::vector<ScriptValue> arguments;
+    // What the description's seconds argument says, or its default.
+    double seconds = 0.0;
+
+    std::string_view name() const { return description->name; }
+    const std::string& Text(std::size_t i) const { return std::get<std::string>(arguments[i]); }
+    float Float(std::size_t i) const { return std::get<float>(arguments[i]); }
+    double Seconds(std::size_t i) const { return std::get<double>(arguments[i]); }
+    int Whole(std::size_t i) const { return std::get<int>(arguments[i]); }
+    bool Active(std::size_t i) const { return std::get<bool>(arguments[i]); }
+    engine::KeyCode Key(std::size_t i) const { return std::get<engine::KeyCode>(arguments[i]); }
+    engine::Vector2 Point2(std::size_t first) const { return {Float(first), Float(first + 1)}; }
+    engine::Vector3 Point3(std::size_t first) const { return {Float(first), Float(first + 1), Float(first + 2)}; }
 };
 
 class ScriptError : public std::runtime_error {

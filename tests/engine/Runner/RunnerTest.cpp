@@ -3,13 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <utility>
 
+#include "Core/Application.h"
 #include "EngineTest.h"
 #include "ProgramRun.h"
 #include "hotel/DataFolderLock.h"
+#include "hotel/Runner.h"
 #include "hotel/Script.h"
+#include "hotel/ScriptLanguage.h"
 
 namespace engine::testing {
 namespace {
@@ -138,6 +142,10 @@ TEST_F(RunnerTest, BadArgumentsAndBadScriptsExitTwo) {
         {{"--headless", "--screenshot", "frame.png"}, "--screenshot needs a picture"},
         {{"--headless", "--fullscreen"}, "--fullscreen needs a window"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--seconds=soon"}, "--seconds needs a number of seconds, not \"soon\""},
+        {{"--log="}, "--log needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--size=1280"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "1280"}, "--size needs WIDTHxHEIGHT in pixels"},
         {{"--size", "0x720"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "720x-1280"}, "--size needs WIDTHxHEIGHT"},
@@ -201,7 +209,30 @@ TEST_F(RunnerTest, ASecondRunOnADataFolderInUseExitsTwo) {
     EXPECT_EQ(Hotel({"--data-dir", data, "--seconds", "0.1"}).code, 0) << "the hold ends with its run";
 }
 
-TEST_F(RunnerTest, SecondsEndARunWithoutAScript) { EXPECT_EQ(Hotel({"--headless", "--seconds", "0.5"}).code, 0); }
+TEST_F(RunnerTest, SecondsEndARunWithoutAScript) {
+    EXPECT_EQ(Hotel({"--headless", "--seconds", "0.5"}).code, 0);
+    EXPECT_EQ(Hotel({"--headless", "--seconds=0.5"}).code, 0);
+}
+
+// --quiet leaves standard error to the runner's own messages; --log starts its file afresh, so it
+// holds only the run that wrote it. The walking scene's camera logs a warning when it loads.
+TEST_F(RunnerTest, QuietKeepsTheLogOffStandardErrorAndEachRunStartsItsLogFile) {
+    const std::string log = TempDir("log") + "/engine.log";
+    const std::string warning = "has no controller";
+    const HotelRun loud = Hotel({"--log", log, "--script", WriteScript("load-scene Walk\nframes 3\n")});
+    ASSERT_EQ(loud.code, 0) << loud.output;
+    EXPECT_NE(loud.output.find(warning), std::string::npos) << loud.output;
+    const HotelRun quiet =
+        Hotel({"--quiet", "--log=" + log, "--script", WriteScript("load-scene Walk\nframes 3\nexpect-scene First\n")});
+    EXPECT_EQ(quiet.code, 1);
+    EXPECT_EQ(quiet.output.find(warning), std::string::npos) << quiet.output;
+    EXPECT_NE(quiet.output.find("script.txt:3: expect-scene failed"), std::string::npos) << quiet.output;
+    std::ifstream in(log);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(written.find(warning), std::string::npos) << written;
+    EXPECT_EQ(written.find(warning), written.rfind(warning)) << "one run's lines:\n" << written;
+    EXPECT_NE(written.find("script.txt:3: expect-scene failed"), std::string::npos) << written;
+}
 
 TEST_F(RunnerTest, AHeadlessRunTakesNoScreenshot) {
     const HotelRun run = Hotel({"--script", WriteScript("frames 2\nscreenshot frame.png\n")});
@@ -234,6 +265,37 @@ TEST_F(RunnerTest, ScreenshotsAreWrittenAsPngFilesOfTheWindowsSize) {
     ASSERT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(PngSize(folder + "/third.png"), (std::pair{720, 1280}));
     EXPECT_EQ(PngSize(folder + "/last.png"), (std::pair{720, 1280}));
+}
+
+TEST(RunnerHelpTest, HelpListsTheOptionsTheScriptCommandsAndTheExitCodesAndVersionNamesTheGame) {
+    for (const char* help : {"--help", "-h"}) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(hotel::Runner::Run({help}), 0);
+        const std::string text = ::testing::internal::GetCapturedStdout();
+        for (const char* option : {"--headless", "--window", "--fullscreen", "--size WxH", "--screenshot FILE",
+                                   "--script FILE", "--seconds N", "--data-dir DIR", "--config-url URL", "--log FILE",
+                                   "--quiet", "--assets DIR", "--narrate", "--version", "--help"}) {
+            EXPECT_NE(text.find("\n  " + std::string(option) + " "), std::string::npos) << option;
+        }
+        for (const hotel::CommandDescription& c : hotel::ScriptLanguage::Commands()) {
+            EXPECT_NE(text.find("\n  " + c.Usage()), std::string::npos) << c.Usage();
+        }
+        for (const char* code : {"\n  0  ", "\n  1  ", "\n  2  "}) EXPECT_NE(text.find(code), std::string::npos);
+    }
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(hotel::Runner::Run({"--version", "--assets", HOTEL_ASSETS_DIR}), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Hotel Nights " + Application::version() + "\n");
+}
+
+// The README's table of commands is the language's own: a command added, changed or dropped shows
+// there, and the failure prints the table to paste.
+TEST(ScriptTest, TheReadmesTableOfCommandsIsTheLanguages) {
+    std::ifstream in(std::string(HOTEL_TESTS_DIR) + "/../README.md");
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string table = hotel::ScriptLanguage::MarkdownTable();
+    const std::size_t start = readme.find("| command | what it does |");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(readme.substr(start, readme.find("\n\n", start) + 1 - start), table) << "the README's table:\n" << table;
 }
 
 TEST(ScriptTest, LinesSplitOnBlanksWithQuotedArgumentsAndComments) {

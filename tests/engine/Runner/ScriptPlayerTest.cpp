@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
+#include "Core/Math.h"
 #include "EngineTest.h"
+#include "Scripts/Player/UICanvasControllerInput.h"
+#include "Scripts/Player/mouseLook.h"
+#include "Scripts/UI/IntensityValue.h"
 #include "hotel/Script.h"
 #include "hotel/ScriptPlayer.h"
 
@@ -49,6 +54,39 @@ TEST_F(ScriptPlayerTest, ALongRunKeepsOnlyTheLinesAnExpectationStillToComeCanMat
         EXPECT_EQ(status, c.status) << player.failure();
         EXPECT_LT(Debug::Captured().size(), 3u);
     }
+}
+
+// The look control sets the camera's pitch every frame from its own: face tells it, so the view
+// stays on the point, and a look afterwards turns on from there.
+TEST_F(ScriptPlayerTest, FaceTurnsTheViewToThePointAndTheLookGoesOnFromThere) {
+    GameObject::Create("Input")->AddComponent<game::UICanvasControllerInput>();
+    GameObject* body = GameObject::Create("Player");
+    body->tag = "Player";
+    GameObject* camera = GameObject::Create("Camera", &body->transform());
+    camera->tag = "MainCamera";
+    camera->transform().SetLocalPosition(Vector3(0.0f, 1.5f, 0.0f));
+    camera->AddComponent<game::mouseLook>()->playerBody = &body->transform();
+    const struct {
+        Vector3 point;
+        float pitch;  // degrees, positive looking down
+        float yaw;    // degrees right of +z
+    } cases[] = {{{0.0f, 11.5f, 10.0f}, -45.0f, 0.0f}, {{-3.0f, 1.5f - 3.0f, 0.0f}, 45.0f, -90.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        const std::string face = "face " + std::to_string(c.point.x) + " " + std::to_string(c.point.y) + " " +
+                                 std::to_string(c.point.z) + "\nframes 3\n";
+        hotel::ScriptPlayer player(hotel::Script::Parse(face, "face.txt"));
+        while (player.BeforeFrame() == Status::Running) Step();
+        const Vector3 view = camera->transform().forward();
+        EXPECT_NEAR(-std::asin(view.y) * 57.29578f, c.pitch, 0.01f);
+        EXPECT_NEAR(std::atan2(view.x, view.z) * 57.29578f, c.yaw, 0.01f);
+        const Vector3 ahead = body->transform().forward();
+        EXPECT_NEAR(std::atan2(ahead.x, ahead.z) * 57.29578f, c.yaw, 0.01f) << "the body turns, not the camera";
+    }
+    game::IntensityValue::MouseSens = 1.0f;
+    hotel::ScriptPlayer look(hotel::Script::Parse("look 0 10\nframes 1\n", "look.txt"));
+    while (look.BeforeFrame() == Status::Running) Step();
+    EXPECT_NEAR(-std::asin(camera->transform().forward().y) * 57.29578f, 35.0f, 0.01f);
 }
 
 }  // namespace

@@ -108,12 +108,11 @@ protected:
     if (skipped_) GTEST_SKIP() << "neither a display nor SDL's offscreen driver gives GL"; \
     if (HasFailure()) return
 
-// Each view turns towards the prompt's own point; the look control keeps it level, so the letter
-// stands in the middle of the picture, as far below the centre as the point is below the eyes.
+// Each view turns towards the prompt's own point, so the letter stands in the middle of the picture.
 TEST_F(ScreenshotScriptTest, AnEPromptShowsAtTheHostAndAtADoorOnlyWhenCloseEnough) {
     PLAY(shots, "prompts");
     auto atHost = [&](const std::string& shot) { return shots.at(shot).Count(600, 330, 680, 400, Letter); };
-    auto atDoor = [&](const std::string& shot) { return shots.at(shot).Count(590, 395, 690, 475, Letter); };
+    auto atDoor = [&](const std::string& shot) { return shots.at(shot).Count(590, 310, 690, 400, Letter); };
     EXPECT_LT(atHost("host-far"), 10) << "no prompt from the lobby";
     EXPECT_GT(atHost("host-prompt"), 120) << "the E stands over the desk";
     EXPECT_LT(atDoor("door-far"), 10) << "no prompt from across the lobby";
@@ -129,7 +128,7 @@ TEST_F(ScreenshotScriptTest, TheHostStandsBehindHisDeskInTheLobby) {
 
 TEST_F(ScreenshotScriptTest, TheKnifeHangsOnTheWallAndThenIsInTheHand) {
     PLAY(shots, "knife");
-    auto onWall = [&](const std::string& shot) { return shots.at(shot).Count(560, 400, 720, 445, Steel); };
+    auto onWall = [&](const std::string& shot) { return shots.at(shot).Count(560, 335, 720, 380, Steel); };
     auto inHand = [&](const std::string& shot) { return shots.at(shot).Count(830, 390, 945, 505, Steel); };
     EXPECT_GT(onWall("knife-wall"), 60) << "the blade on the wall, in the middle of the view";
     EXPECT_LT(inHand("knife-wall"), 30);
