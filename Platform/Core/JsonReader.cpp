@@ -66,8 +66,11 @@ private:
         Open& object = open_.back();
         if (!object.keys.insert(key).second) {
             std::string where;
+            // Appended a piece at a time: GCC 12 sees a false overlap in "/" + a temporary string
+            // when it inlines it at -O3 (-Wrestrict).
             for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
-                where += "/" + (open_[i].object ? open_[i].key : std::to_string(open_[i].index));
+                where += '/';
+                where += open_[i].object ? open_[i].key : std::to_string(open_[i].index);
             }
             repeats_.push_back("the key \"" + key + "\" appears twice in " + (where.empty() ? "/" : where));
         }

@@ -114,6 +114,15 @@ const OptionDescription* FindOption(std::string_view name) {
     return it == options.end() ? nullptr : &*it;
 }
 
+// "--seconds N" after `before`. Appended a piece at a time: GCC 12 takes "literal" + a temporary
+// string for an overlapping copy when it inlines it in a Release build (-Wrestrict).
+std::string Written(std::string_view before, const OptionDescription& o, std::string_view after = "") {
+    std::string text(before);
+    text.append(o.name);
+    if (!o.value.empty()) text.append(" ").append(o.value);
+    return text.append(after);
+}
+
 std::string Padded(std::string text, std::size_t column) {
     text += text.size() + 2 <= column ? std::string(column - text.size(), ' ') : "\n" + std::string(column, ' ');
     return text;
@@ -127,8 +136,7 @@ std::string UsageText() {
     std::string text = "usage: hotel";
     std::size_t column = text.size();
     for (const OptionDescription& o : Options()) {
-        const std::string option =
-            " [" + std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)) + "]";
+        const std::string option = Written(" [", o, "]");
         if (column + option.size() > kWidth) {
             text += "\n" + indent;
             column = indent.size();
@@ -147,7 +155,7 @@ std::string HelpText() {
                        "it (--seconds 5) or joins it with = (--seconds=5).\n"
                        "\nOptions:\n";
     for (const OptionDescription& o : Options()) {
-        const std::string option = "  " + std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
+        const std::string option = Written("  ", o);
         text += Padded(option, kColumn) + std::string(o.help) + "\n";
     }
     text +=

@@ -187,7 +187,8 @@ std::string ScriptLanguage::HelpText() {
     constexpr std::size_t kWidth = 100;
     std::string text;
     for (const CommandDescription& c : Commands()) {
-        std::string line = "  " + c.Usage();
+        std::string line = "  ";
+        line += c.Usage();
         line += line.size() + 2 <= kUsageColumn ? std::string(kUsageColumn - line.size(), ' ')
                                                 : "\n" + std::string(kUsageColumn, ' ');
         text += line + Wrapped(Plain(c.help), kUsageColumn, kWidth) + "\n";

@@ -2,6 +2,8 @@
 // what stands in front of them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Core/GameObject.h"
 #include "Rendering/Camera.h"
 #include "Rendering/MeshRenderer.h"
@@ -22,7 +24,9 @@ protected:
         label_ = GameObject::Create("Label");
         label_->transform().SetPosition({0, 0, 3});
         text_ = label_->AddComponent<Text>();
-        text_->text = "E";
+        // A string, not a literal: GCC 12 takes assigning a one-letter literal here for an
+        // overlapping copy when it inlines it in a Release build (-Wrestrict).
+        text_->text = std::string("E");
         text_->fontSize = 48;
         text_->alignment = TextAnchor::MiddleCenter;
     }
