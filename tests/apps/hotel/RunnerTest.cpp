@@ -28,9 +28,10 @@ protected:
         return path;
     }
 
-    // Runs the real program, its standard error collected in a file.
+    // Runs the real program on the runner's own assets, its standard error collected in a file.
     HotelRun Hotel(std::vector<std::string> args) {
-        std::vector<std::string> all = {HOTEL_EXECUTABLE, "--assets", TestAssets() + "/Runner", "--data-dir",
+        std::vector<std::string> all = {HOTEL_EXECUTABLE, "--assets",
+                                        std::string(HOTEL_TESTS_DIR) + "/apps/hotel/Assets", "--data-dir",
                                         TempDir("save")};
         all.insert(all.end(), args.begin(), args.end());
         return RunProgram(all, TempDir("out") + "/stderr.txt");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "DoorFixture.h"
+#include "Doors/DoorFixture.h"
 #include "Scripts/Gameplay/Beds/Bed.h"
 #include "Scripts/Gameplay/Beds/Bed2.h"
 #include "Scripts/Gameplay/Conversations/ConverationHandler.h"
