@@ -1,5 +1,6 @@
 #include "Ads/AdSdk.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <system_error>
@@ -29,7 +30,7 @@ struct AdSdkState {
     double startupDoneAt = 0.0;
     AdNetworkSettings settings;
     std::map<std::string, std::deque<AdOutcome>> scripts;
-    std::map<std::string, AdUnit> units[2];
+    std::array<std::map<std::string, AdUnit>, 2> units;
     std::vector<RevenueDelivery> revenue;
 };
 

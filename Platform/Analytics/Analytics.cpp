@@ -132,7 +132,7 @@ std::string WriteWhole(int fd, const std::string& line, off_t size) {
         written += static_cast<std::size_t>(n);
     }
     if (written == line.size()) return "";
-    const std::string why = errno != 0 ? std::strerror(errno) : "a short write";
+    std::string why = errno != 0 ? std::strerror(errno) : "a short write";
     if (written > 0 && ::ftruncate(fd, size) != 0) return why + ", and the part written could not be taken back";
     return why;
 }

@@ -111,6 +111,8 @@ void Animator::Evaluate(float deltaTime) {
 // The events point into the controller, which a called method may replace; the list is this
 // animator's, so it is read only while the animator lives.
 void Animator::SendFired(const AnimatorPlayback& playback) {
+    // Holds the controller the events point into, should a called method replace it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<AnimatorController> playing = playback.controller();
     const Ref<Animator> self(this);
     for (size_t i = 0;; ++i) {

@@ -93,7 +93,7 @@ AnimatorCondition ReadCondition(const AssetReader& reader, const AnimatorControl
             c.mode = AnimatorConditionMode::TriggerSet;
             break;
         case AnimatorParameterType::Float:
-            if (reader.Has("equals") || tests != 1) reader.Fail("a float condition needs \"greater\" or \"less\"");
+            if (reader.Has("equals") || tests != 1) reader.Fail(R"(a float condition needs "greater" or "less")");
             c.mode = reader.Has("greater") ? AnimatorConditionMode::FloatGreater : AnimatorConditionMode::FloatLess;
             c.threshold = float(reader.Number(reader.Has("greater") ? "greater" : "less"));
             break;

@@ -46,7 +46,7 @@ Value ReadArgument(const Json& j, ValueKind kind, LoadContext& c) {
         case ValueKind::Object: {
             if (j.is_null()) return Ref<Object>();
             if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
-                c.Fail("expected {\"ref\": \"path\"} or null");
+                c.Fail(R"(expected {"ref": "path"} or null)");
             const std::string path = j["ref"].get<std::string>();
             GameObject* go = c.FindByPath(path);
             if (!go) c.Fail("broken reference: no object at \"" + path + "\"");
@@ -108,7 +108,7 @@ void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, LoadCo
         const Json& entry = j[i];
         if (!entry.is_object() || !entry.contains("target") || !entry["target"].is_string() ||
             !entry.contains("method") || !entry["method"].is_string()) {
-            c.Fail("a listener needs \"target\" and \"method\"");
+            c.Fail(R"(a listener needs "target" and "method")");
         }
         const std::string path = entry["target"].get<std::string>();
         const std::string typeName = ReadOptionalText(entry, "type", c);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "Core/Log.h"
 
@@ -24,7 +25,7 @@ void Guard::Report(std::string_view objectName, std::string_view callback, std::
     std::string type = "unknown exception";
     std::string what;
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const std::exception& e) {
         type = Demangle(typeid(e).name());
         what = e.what();

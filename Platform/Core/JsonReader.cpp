@@ -139,7 +139,7 @@ std::size_t Members(const Json& document) {
 std::size_t JsonReader::Depth(std::string_view text) { return ShapeOf(text).depth; }
 
 Json JsonReader::Parse(std::string_view text, bool comments, std::string& error, std::vector<std::string>* repeats) {
-    const Json refused(Json::value_t::discarded);
+    Json refused(Json::value_t::discarded);
     if (text.find('\0') != std::string_view::npos) {
         error = "not valid JSON (it holds a NUL byte)";
         return refused;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
@@ -48,7 +49,7 @@ Scheduler::~Scheduler() {
 void Scheduler::ReportFailure(RoutineState& state, std::exception_ptr error) {
     state.failed = true;
     state.done = true;
-    Guard::Report(state.details->ownerName, "a routine", error);
+    Guard::Report(state.details->ownerName, "a routine", std::move(error));
 }
 
 RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine) {

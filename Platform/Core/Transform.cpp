@@ -20,6 +20,7 @@ std::vector<Transform*>& MovedList() {
 // Bits are compared, so that a zero changing sign still counts as a change.
 template <class T>
 bool SameBits(const T& a, const T& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): glm's vectors are floats without padding
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 }  // namespace

@@ -32,13 +32,13 @@ void PostOrder(GameObject& root, std::vector<GameObject*>& out) {
 }
 
 void PreOrder(GameObject& root, std::vector<Ref<GameObject>>& out) {
-    out.push_back(&root);
+    out.emplace_back(&root);
     for (Transform* child : root.transform().children()) PreOrder(child->gameObject(), out);
 }
 
 void AppendBehaviours(const GameObject& go, std::vector<Ref<Behaviour>>& out) {
     for (const auto& c : go.components()) {
-        if (auto* b = c->As<Behaviour>()) out.push_back(b);
+        if (auto* b = c->As<Behaviour>()) out.emplace_back(b);
     }
 }
 
@@ -118,7 +118,7 @@ void World::CommitBatch() {
     for (GameObject* go : batch) {
         const Transform* parent = go->transform().parent();
         if (go->destroying_) continue;
-        if (!parent || parent->gameObject().inWorld_) roots.push_back(go);
+        if (!parent || parent->gameObject().inWorld_) roots.emplace_back(go);
     }
     std::vector<Ref<GameObject>> ordered;
     for (auto& root : roots) PreOrder(*root, ordered);
@@ -201,7 +201,7 @@ void World::SetLive(Behaviour& b, bool live) {
     b.live_ = live;
     UpdateRunnable(b);
     if (live) {
-        if (!b.started_) pendingStarts_.push_back(&b);
+        if (!b.started_) pendingStarts_.emplace_back(&b);
         Call(b, "OnEnable", [&] { b.OnEnable(); });
         return;
     }
@@ -407,7 +407,7 @@ void World::DestroyAll() {
     for (;;) {
         std::vector<Ref<GameObject>> roots;
         for (const auto& o : owned_) {
-            if (o && !o->transform().parent()) roots.push_back(o.get());
+            if (o && !o->transform().parent()) roots.emplace_back(o.get());
         }
         if (roots.empty()) break;
         for (const auto& root : roots) {

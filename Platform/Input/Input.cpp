@@ -136,7 +136,7 @@ void Input::BeginFrame(float unscaledDeltaTime) {
     // A key released in the frame it was pressed stays down for this frame and goes up next frame.
     std::vector<std::pair<KeyCode, bool>> deferred;
     for (auto [key, isDown] : s.queue) {
-        const size_t k = size_t(key);
+        const auto k = size_t(key);
         if (isDown && !s.held[k]) {
             s.held[k] = true;
             s.down[k] = true;

@@ -81,7 +81,7 @@ bool NavigationSystem::HasAgents() const {
 
 void NavigationSystem::Add(NavMeshAgent& agent) {
     if (std::find(agents_.begin(), agents_.end(), Ref<NavMeshAgent>(&agent)) == agents_.end())
-        agents_.push_back(&agent);
+        agents_.emplace_back(&agent);
 }
 
 void NavigationSystem::Remove(NavMeshAgent& agent) {

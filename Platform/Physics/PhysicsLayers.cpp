@@ -21,8 +21,7 @@ void PhysicsLayers::LoadFrom(const std::string& path) {
     const Json document = JsonReader::Parse(text, true, error);
     if (document.is_discarded() || !document.is_object() || !document.contains("layers") ||
         !document["layers"].is_object()) {
-        Debug::LogError("Layer names " + path +
-                        ": expected {\"layers\": {\"Name\": number, ...}}; built-in names kept");
+        Debug::LogError("Layer names " + path + R"(: expected {"layers": {"Name": number, ...}}; built-in names kept)");
         return;
     }
     for (const auto& [name, layer] : document["layers"].items()) {

@@ -38,7 +38,7 @@ std::shared_ptr<RenderTexture> LoadRenderTextureAsset(const std::string& name) {
     Json document;
     if (!AssetFile::ReadJson(*path, document)) return nullptr;
     if (!document.contains("width") || !document.contains("height"))
-        throw AssetError(*path + ": a render texture needs \"width\" and \"height\"");
+        throw AssetError(*path + R"(: a render texture needs "width" and "height")");
     const int width = WholeNumber(document["width"], *path + ": width");
     const int height = WholeNumber(document["height"], *path + ": height");
     if (width <= 0 || height <= 0 || width > RenderTexture::kMaxSide || height > RenderTexture::kMaxSide)

@@ -93,7 +93,12 @@ Resampler::Band FindBand(const Resampler::Axis& axis) {
     return band;
 }
 
-std::uint8_t ToChannel(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
+// Clamped first, so adding a half and cutting rounds to the nearest level without a library call
+// in the per-texel loop.
+std::uint8_t ToChannel(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+}
 
 std::uint16_t Scaled(std::uint8_t value, std::uint16_t weight) {
     const auto high = static_cast<std::uint16_t>(value << 8);
@@ -237,7 +242,7 @@ Resampler::Axis Resampler::BuildAxis(int sourceSize, int destinationSize, std::s
                 continue;
             }
             const double low = std::floor(at);
-            const float fraction = static_cast<float>(at - low);
+            const auto fraction = static_cast<float>(at - low);
             const int index = static_cast<int>(low);
             AddTap(axis.taps, first, Address(index, sourceSize, wrap), tap.weight * (1.0f - fraction));
             AddTap(axis.taps, first, Address(index + 1, sourceSize, wrap), tap.weight * fraction);

@@ -243,7 +243,7 @@ void ReadKey(const EntryKeys& keys, Key key, T& out, FileContext& c) {
 void ReadLayer(const Json& layer, GameObject& go, FileContext& c) {
     FieldScope scope(c, kKeyNames[kLayer]);
     if (layer.is_string()) {
-        const std::string& name = layer.get_ref<const std::string&>();
+        const auto& name = layer.get_ref<const std::string&>();
         go.layer = LayerMask::NameToLayer(name);
         if (go.layer < 0) c.Fail("unknown layer \"" + name + "\"");
     } else if (FieldTraits<int>::FitsIn(layer) && layer.get<int>() >= 0 && layer.get<int>() < 32) {
@@ -322,7 +322,7 @@ void BuildComponents(const Json& list, GameObject& go, FileContext& c) {
         if (!entry.is_object() || typeKey == entry.end() || !typeKey->is_string()) {
             c.Fail("a component entry needs a \"type\"");
         }
-        const std::string& typeName = typeKey->get_ref<const std::string&>();
+        const auto& typeName = typeKey->get_ref<const std::string&>();
         c.SetComponent(typeName);
         const TypeDescription* type = TypeRegistry::Find(typeName);
         if (!type || !type->create) c.Fail("unknown type \"" + typeName + "\"");
@@ -384,7 +384,7 @@ void ApplyOverride(const Json& entry, GameObject& instance, FileContext& c) {
 
 GameObject* BuildPlacement(const Json& entry, const Json& templateKey, Transform* parent, FileContext& c) {
     if (!templateKey.is_string()) c.Fail("\"template\" must name a template");
-    const std::string& name = templateKey.get_ref<const std::string&>();
+    const auto& name = templateKey.get_ref<const std::string&>();
     const EntryKeys keys = FindKeys(entry, kPlacementKeys);
     const Json* placedName = keys[kName];
     c.PushObject(placedName && placedName->is_string() ? placedName->get_ref<const std::string&>() : name);

@@ -73,7 +73,8 @@ void UnloadNonPersistent() {
     World& world = World::Current();
     std::vector<Ref<GameObject>> roots;
     for (GameObject* go : world.objects()) {
-        if (!go->transform().parent() && go->sceneHandle() != SceneManager::kPersistentSceneHandle) roots.push_back(go);
+        if (!go->transform().parent() && go->sceneHandle() != SceneManager::kPersistentSceneHandle)
+            roots.emplace_back(go);
     }
     for (auto& root : roots) {
         if (root) world.DestroyImmediate(*root);

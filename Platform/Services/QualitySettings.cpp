@@ -24,7 +24,7 @@ Quality& State() {
 bool IsName(const Json& j) { return j.is_string() && !j.get_ref<const std::string&>().empty(); }
 
 std::vector<std::string> ReadNames(const Json& settings) {
-    const std::vector<std::string> fallback = {"Low", "High"};
+    std::vector<std::string> fallback = {"Low", "High"};
     const auto it = settings.find("qualityLevels");
     if (it == settings.end()) return fallback;
     if (!it->is_array() || it->empty() || !std::all_of(it->begin(), it->end(), IsName)) {

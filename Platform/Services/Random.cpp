@@ -70,7 +70,7 @@ void Random::InitState(int seed) { State().Seed(std::uint64_t(std::uint32_t(seed
 int Random::Range(int min, int max) {
     const std::int64_t span = std::int64_t(max) - std::int64_t(min);
     if (span == 0) return min;
-    const std::int64_t step = std::int64_t(State().Below(std::uint64_t(span > 0 ? span : -span)));
+    const auto step = std::int64_t(State().Below(std::uint64_t(span > 0 ? span : -span)));
     return int(span > 0 ? min + step : min - step);
 }
 

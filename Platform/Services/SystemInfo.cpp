@@ -91,7 +91,7 @@ std::optional<int> FromEnvironment(const char* variable) {
 
 int Read(SystemValue which) {
     Values& s = State();
-    const size_t i = size_t(which);
+    const auto i = size_t(which);
     if (s.overrides[i]) return *s.overrides[i];
     if (!s.readings[i]) {
         const Source& source = SourceOf(which);

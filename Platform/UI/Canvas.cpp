@@ -67,7 +67,7 @@ bool Canvas::isRootCanvas() const {
 // The topmost canvas of the chain is the first one found going up that is root.
 Canvas* Canvas::RootOf(const Transform& transform) {
     for (const Transform* t = &transform; t; t = t->parent()) {
-        Canvas* canvas = t->gameObject().GetComponent<Canvas>();
+        auto* canvas = t->gameObject().GetComponent<Canvas>();
         if (canvas && canvas->isRootCanvas()) return canvas;
     }
     return nullptr;

@@ -86,7 +86,7 @@ void EventSystem::Queue(Kind kind, int pointerId, const Vector2& position) {
         Debug::LogWarning("Pointer " + std::to_string(pointerId) + ": an event off any screen point was dropped");
         return;
     }
-    EventSystem* system = Systems::Get<EventSystem>();
+    auto* system = Systems::Get<EventSystem>();
     if (!system) {
         Debug::LogWarning("No event system runs: a pointer event was dropped");
         return;

@@ -95,7 +95,7 @@ void RectTransform::RestoreLayout(const std::vector<SavedLayout>& saved) {
 // worked out once rather than twice up the whole parent chain.
 template <class F>
 void RectTransform::KeepingLayout(F&& change) {
-    Canvas* canvas = GetComponent<Canvas>();
+    auto* canvas = GetComponent<Canvas>();
     if (!transform().children().empty()) {
         KeepLayoutBelow(transform(), change);
     } else if (canvas && canvas->isRootCanvas()) {

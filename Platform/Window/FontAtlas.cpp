@@ -28,7 +28,7 @@ FontAtlas::FontAtlas(const std::string& path) : packed_(std::size_t(kCount)), dr
     for (const Range& r : kRanges) {
         const int first = IndexOf(r.first);
         for (int i = 0; i < r.count; ++i)
-            drawn_[std::size_t(first + i)] = stbtt_FindGlyphIndex(&info, int(r.first) + i) != 0;
+            drawn_[std::size_t(first) + std::size_t(i)] = stbtt_FindGlyphIndex(&info, int(r.first) + i) != 0;
         ranges.push_back({kBakedSize, int(r.first), nullptr, r.count, packed_.data() + first, 0, 0});
     }
     // The rows below the packed area hold the solid corner.

@@ -86,7 +86,7 @@ void AdsMediation::InitInterstitialAds() {
     unsubscribers.push_back(Subscribe(events.displayFailed, this, &AdsMediation::InterstitialOnAdDisplayFailedEvent));
     unsubscribers.push_back(Subscribe(events.hidden, this, &AdsMediation::InterstitialOnAdClosedEvent));
     const engine::ListenerToken revenue = events.revenuePaid.AddListener(&AdsMediation::ImpressionDataReadyEvent);
-    unsubscribers.push_back([revenue] { engine::AdSdk::interstitial.revenuePaid.RemoveListener(revenue); });
+    unsubscribers.emplace_back([revenue] { engine::AdSdk::interstitial.revenuePaid.RemoveListener(revenue); });
     LoadInterstitialAds();
 }
 
@@ -99,7 +99,7 @@ void AdsMediation::InitRewardedAd() {
     unsubscribers.push_back(Subscribe(events.rewardReceived, this, &AdsMediation::RewardedOnAdRewardedEvent));
     unsubscribers.push_back(Subscribe(events.hidden, this, &AdsMediation::RewardedOnAdClosedEvent));
     const engine::ListenerToken revenue = events.revenuePaid.AddListener(&AdsMediation::ImpressionDataReadyEvent);
-    unsubscribers.push_back([revenue] { engine::AdSdk::rewarded.revenuePaid.RemoveListener(revenue); });
+    unsubscribers.emplace_back([revenue] { engine::AdSdk::rewarded.revenuePaid.RemoveListener(revenue); });
     LoadRewardedAd();
 }
 

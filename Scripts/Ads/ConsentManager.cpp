@@ -24,7 +24,7 @@ int StoredChoice() {
 
 }  // namespace
 
-void ConsentManager::ShowConsentScreen(std::function<void()> callback) {
+void ConsentManager::ShowConsentScreen(const std::function<void()>& callback) {
     consentPanel = consentPanelAndroid;
     if (!consentPanel) {
         ApplyUserConsent();

@@ -21,7 +21,7 @@ public:
 
     // Calls `callback` once the choice is known: at once when it is stored or no panel is set
     // up, else when the player presses agree or decline.
-    void ShowConsentScreen(std::function<void()> callback);
+    void ShowConsentScreen(const std::function<void()>& callback);
 
     void OnDisable() override;
 

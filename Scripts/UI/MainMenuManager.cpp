@@ -62,7 +62,7 @@ void MainMenuManager::SetButton(const engine::Ref<UI_Button>& button, bool on, c
 }
 
 std::string MainMenuManager::ResumableLastScene() const {
-    const std::string scene = engine::PlayerPrefs::GetString(LAST_SCENE_PLAYED);
+    std::string scene = engine::PlayerPrefs::GetString(LAST_SCENE_PLAYED);
     const bool listed = std::find(resumableScenes.begin(), resumableScenes.end(), scene) != resumableScenes.end();
     if (listed && engine::SceneManager::GetBuildIndexByName(scene) >= 0) return scene;
     engine::Debug::LogWarning("MainMenuManager: the last scene played, \"" + scene +

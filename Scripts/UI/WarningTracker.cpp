@@ -46,7 +46,7 @@ bool WarningTracker::IsVisible() const {
 }
 
 void WarningTracker::PlayFade() {
-    engine::Animator* animator = GetComponent<engine::Animator>();
+    auto* animator = GetComponent<engine::Animator>();
     if (!animator) {
         engine::Debug::LogWarning("WarningTracker: \"" + gameObject().name + "\" has no animator to fade it");
         return;

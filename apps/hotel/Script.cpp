@@ -103,7 +103,7 @@ std::string Problem(ArgumentKind kind, const std::string& word, const std::strin
         case Axis:
             return "unknown axis " + quoted;
         case Active:
-            return "an object is expected active \"true\" or \"false\"";
+            return R"(an object is expected active "true" or "false")";
         case PreferenceType:
             return "a preference is int, float or string";
         case PreferenceValue:

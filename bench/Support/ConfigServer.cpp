@@ -1,11 +1,11 @@
 #include "Support/ConfigServer.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -37,6 +37,7 @@ bool ConfigServer::Start(const std::string& logFile, const std::vector<std::stri
                                      logFile,   "--exit-with-stdin"};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     // The server reads our pipe as its standard input and prints its port on the other; its

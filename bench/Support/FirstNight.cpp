@@ -49,7 +49,7 @@ FirstNight::~FirstNight() {
 }
 
 void FirstNight::Run(double seconds) {
-    engine::HttpSystem* http = engine::Systems::Get<engine::HttpSystem>();
+    auto* http = engine::Systems::Get<engine::HttpSystem>();
     for (int frames = int(std::ceil(seconds / engine::Engine::options().frameStep - 1e-9)); frames > 0; --frames) {
         engine::Engine::Step();
         while (http && http->busy()) {

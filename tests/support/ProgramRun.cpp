@@ -19,7 +19,7 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
     for (char** e = environ; *e; ++e) {
         bool replaced = false;
         for (const std::string& change : changes) replaced = replaced || NameOf(change) == NameOf(*e);
-        if (!replaced) out.push_back(*e);
+        if (!replaced) out.emplace_back(*e);
     }
     for (const std::string& change : changes)
         if (change.back() != '=') out.push_back(change);
@@ -28,6 +28,7 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
     std::vector<char*> out;
+    out.reserve(strings.size());
     for (std::string& s : strings) out.push_back(s.data());
     out.push_back(nullptr);
     return out;

@@ -23,7 +23,7 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
 
     void Ping() { Note("Ping"); }
-    void Say(std::string text) { Note("Say:" + text); }
+    void Say(const std::string& text) { Note("Say:" + text); }
     void Count(int n) { Note("Count:" + std::to_string(n)); }
 
     static void Describe(TypeBuilder<Recorder>& t);

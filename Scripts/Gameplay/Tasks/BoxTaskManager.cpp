@@ -58,7 +58,7 @@ void BoxTaskManager::Update() {
     }
     const engine::Ref<engine::GameObject>* waiting[] = {&firstBox, &secondBox, &thirdBox};
     for (int box = 1; box <= 3; ++box) {
-        const size_t i = size_t(box - 1);
+        const auto i = size_t(box - 1);
         if (BoxTaskN == box) {
             IsDone = true;
             Show(*waiting[i], false);

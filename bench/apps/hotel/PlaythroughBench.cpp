@@ -62,6 +62,7 @@ std::string FindRuns(std::vector<Run>& runs) {
 
 pid_t Spawn(std::vector<std::string> args, const fs::path& output) {
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

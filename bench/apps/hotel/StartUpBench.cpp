@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 // The program's exit code, or -1; its processor time (user and system) is added to `cpuSeconds`.
 int Spawn(std::vector<std::string> args, double* cpuSeconds = nullptr) {
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

@@ -38,6 +38,7 @@ void Boot() {
 
 std::vector<Empty*> MakeBehaviours(int count) {
     std::vector<Empty*> out;
+    out.reserve(count);
     for (int i = 0; i < count; ++i) out.push_back(GameObject::Create("B")->AddComponent<Empty>());
     return out;
 }
@@ -69,7 +70,7 @@ BENCHMARK(BM_BareLoopOf200Behaviours);
 // Goal: at most 2 times the floor.
 void BM_FrameResuming10000Routines(benchmark::State& state) {
     Boot();
-    Waiter* w = GameObject::Create("W")->AddComponent<Waiter>();
+    auto* w = GameObject::Create("W")->AddComponent<Waiter>();
     for (int i = 0; i < 10000; ++i) w->StartCoroutine(w->Loop());
     Engine::Step();
     for (auto _ : state) Engine::Step();
@@ -81,7 +82,7 @@ BENCHMARK(BM_FrameResuming10000Routines);
 // Routines whose timed waits are far from over: a frame should not visit them.
 void BM_FrameWith10000RoutinesOnLongWaits(benchmark::State& state) {
     Boot();
-    Waiter* w = GameObject::Create("W")->AddComponent<Waiter>();
+    auto* w = GameObject::Create("W")->AddComponent<Waiter>();
     for (int i = 0; i < 10000; ++i) w->StartCoroutine(w->Sleep());
     Engine::Step();
     for (auto _ : state) Engine::Step();
@@ -106,6 +107,7 @@ Bare BareLoop() {
 
 void BM_Bare10000CoroutineResumes(benchmark::State& state) {
     std::vector<Bare> all;
+    all.reserve(10000);
     for (int i = 0; i < 10000; ++i) all.push_back(BareLoop());
     for (auto _ : state) {
         for (Bare& b : all) b.handle.resume();

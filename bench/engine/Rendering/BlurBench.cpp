@@ -92,9 +92,9 @@ std::array<std::uint16_t, 2 * kReach + 1> FixedWeights() {
     for (int o = -kReach; o <= kReach; ++o) {
         float w = 0.0f;
         for (int k = -engine::GaussianBlurShader::kRadius; k <= engine::GaussianBlurShader::kRadius; ++k)
-            w += gauss[std::size_t(k + engine::GaussianBlurShader::kRadius)] *
+            w += gauss[std::size_t(k) + std::size_t(engine::GaussianBlurShader::kRadius)] *
                  std::max(0.0f, 1.0f - std::abs(float(k) * kBlurSize - float(o)));
-        fixed[std::size_t(o + kReach)] = std::uint16_t(w * 32768.0f + 0.5f);
+        fixed[std::size_t(o) + std::size_t(kReach)] = std::uint16_t(std::lround(w * 32768.0f));
     }
     return fixed;
 }

@@ -23,7 +23,7 @@ using HotelRun = ProgramRun;
 class RunnerTest : public EngineTest {
 protected:
     std::string WriteScript(const std::string& text) {
-        const std::string path = TempDir("run") + "/script.txt";
+        std::string path = TempDir("run") + "/script.txt";
         std::ofstream(path) << text;
         return path;
     }
@@ -105,7 +105,7 @@ TEST_F(RunnerTest, ExpectTextReadsShownLabelsInsideTemplates) {
     };
     const Case cases[] = {
         {"expect-text Sign/Board/Label downstairs 0.2",
-         "\"Sign/Board/Label\" shows \"Room 5, upstairs\", not \"downstairs\""},
+         R"("Sign/Board/Label" shows "Room 5, upstairs", not "downstairs")"},
         {"expect-text Sign/Hidden Staff", "\"Sign/Hidden\" is not shown"},
         {"expect-text Sign/Plain x", "\"Sign/Plain\" has no text label"},
         {"expect-text Sign/Door x 0.1", "no object at \"Sign/Door\""},

@@ -58,7 +58,7 @@ std::vector<Blob> WhiteBlobs(const Png& png) {
         for (int x = 0; x < png.width; ++x) {
             if (seen[std::size_t(y) * png.width + x] || !png.White(x, y)) continue;
             Blob blob{x, y, x, y};
-            pending.push_back({x, y});
+            pending.emplace_back(x, y);
             seen[std::size_t(y) * png.width + x] = true;
             while (!pending.empty()) {
                 const auto [px, py] = pending.back();
@@ -70,7 +70,7 @@ std::vector<Blob> WhiteBlobs(const Png& png) {
                     if (nx < 0 || ny < 0 || nx >= png.width || ny >= png.height) continue;
                     if (seen[std::size_t(ny) * png.width + nx] || !png.White(nx, ny)) continue;
                     seen[std::size_t(ny) * png.width + nx] = true;
-                    pending.push_back({nx, ny});
+                    pending.emplace_back(nx, ny);
                 }
             }
             blobs.push_back(blob);
@@ -126,7 +126,7 @@ protected:
     }
 
     static std::string WriteScript(const std::string& folder, const std::string& text) {
-        const std::string path = folder + "/script.txt";
+        std::string path = folder + "/script.txt";
         std::ofstream(path) << text;
         return path;
     }

@@ -55,7 +55,7 @@ TEST_F(AnimationAssetTest, ABrokenControllerIsRefusedNamingTheFileAndTheFault) {
     };
     const Case cases[] = {
         {"[1, 2]", "Bad.json: expected a JSON object"},
-        {"{\"layers\": [{\"states\": [}", "Bad.json: expected a JSON object"},
+        {R"({"layers": [{"states": [})", "Bad.json: expected a JSON object"},
         {DeeplyNested(100000, R"(, "layers": [])"), "Bad.json: expected a JSON object (nested deeper than 256 levels)"},
         {"{}", "Bad.json: missing \"layers\""},
         {Controller(R"({"name": "P", "type": "text"})", kStates, ""),
@@ -67,13 +67,13 @@ TEST_F(AnimationAssetTest, ABrokenControllerIsRefusedNamingTheFileAndTheFault) {
         {Controller("", R"({"name": "A", "lenght": 2})", ""), "layers[0].states[0]: unknown member \"lenght\""},
         {Controller("", R"({"name": "A"}, {"name": "A"})", ""), "a second state named \"A\""},
         {Controller("", kStates, R"({"from": "A", "to": "C", "exitTime": 1})"),
-         "layers[0].transitions[0].to: no state \"C\" in layer \"Base Layer\""},
+         R"(layers[0].transitions[0].to: no state "C" in layer "Base Layer")"},
         {Controller("", kStates, R"({"from": "A", "to": "B"})"), "a transition needs a condition or an exit time"},
         {Controller("", kStates, R"({"from": "A", "to": "B", "conditions": [{"parameter": "Q"}]})"),
          "conditions[0].parameter: no parameter \"Q\""},
         {Controller(R"({"name": "F", "type": "float"})", kStates,
                     R"({"from": "A", "to": "B", "conditions": [{"parameter": "F", "equals": 1}]})"),
-         "a float condition needs \"greater\" or \"less\""},
+         R"(a float condition needs "greater" or "less")"},
         {Controller(R"({"name": "T", "type": "trigger"})", kStates,
                     R"({"from": "A", "to": "B", "conditions": [{"parameter": "T", "equals": true}]})"),
          "a trigger condition names the trigger alone"},
@@ -86,7 +86,7 @@ TEST_F(AnimationAssetTest, ABrokenControllerIsRefusedNamingTheFileAndTheFault) {
          "curves[0]: no component type \"Nope\""},
         {Controller(
              "", R"({"name": "A", "curves": [{"component": "Animator", "property": "alpha", "keys": [[0, 1]]}]})", ""),
-         "curves[0]: \"Animator\" has no field \"alpha\""},
+         R"(curves[0]: "Animator" has no field "alpha")"},
         {Controller("", R"({"name": "A", "curves": [{"property": "active", "keys": [[0, 1]]}]})", ""),
          "curves[0].keys[0]: value of another kind than the property's"},
         {Controller(

@@ -19,7 +19,7 @@ public:
 
     void Flash() { Note("Flash"); }
     void Dim(float amount) { Note("Dim:" + std::to_string(int(amount))); }
-    void Say(std::string text) { Note("Say:" + text); }
+    void Say(const std::string& text) { Note("Say:" + text); }
 
     static void Describe(TypeBuilder<Lamp>& t);
 

@@ -59,7 +59,7 @@ TEST_F(AudioClipTest, TheHeaderGivesFormatAndLength) {
 // Loading finds the file; the header is read when the clip is first asked about it.
 TEST_F(AudioClipTest, ABrokenHeaderIsLoggedOnceNamingTheFileAndTheClipIsEmpty) {
     const Bytes good = WavWriter::Bytes({.frames = 0});
-    auto edited = [&](std::function<void(Bytes&)> edit) {
+    auto edited = [&](const std::function<void(Bytes&)>& edit) {
         Bytes b = good;
         edit(b);
         return b;

@@ -50,7 +50,7 @@ protected:
             bytes[kWavHeaderBytes + std::size_t(i) * 2] = std::uint8_t(sample & 0xFF);
             bytes[kWavHeaderBytes + std::size_t(i) * 2 + 1] = std::uint8_t((sample >> 8) & 0xFF);
         }
-        const std::string path = TempDir("clips") + "/Tone.wav";
+        std::string path = TempDir("clips") + "/Tone.wav";
         WavWriter::Write(path, bytes);
         return path;
     }
@@ -58,7 +58,7 @@ protected:
     AudioSource& Play(const Vector3& at) {
         GameObject* object = GameObject::Create("Speaker");
         object->transform().SetPosition(at);
-        AudioSource* source = object->AddComponent<AudioSource>();
+        auto* source = object->AddComponent<AudioSource>();
         source->clip = tone;
         source->loop = true;
         source->Play();
@@ -75,7 +75,7 @@ protected:
             levels.left += double(samples[i]) * samples[i];
             levels.right += double(samples[i + 1]) * samples[i + 1];
         }
-        const double frames = double(samples.size() / 2);
+        const double frames = double(samples.size()) / 2.0;
         return {std::sqrt(levels.left / frames), std::sqrt(levels.right / frames)};
     }
 

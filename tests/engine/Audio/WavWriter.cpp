@@ -60,7 +60,7 @@ std::vector<std::uint8_t> WavWriter::Bytes(const WavSpec& spec) {
     out.resize(out.size() + dataBytes, spec.bits == 8 ? 0x80 : 0x00);
     if (dataBytes & 1) out.push_back(0);
     const unsigned long riffSize = out.size() - 8;
-    for (int i = 0; i < 4; ++i) out[size_t(4 + i)] = std::uint8_t((riffSize >> (8 * i)) & 0xff);
+    for (int i = 0; i < 4; ++i) out[4 + size_t(i)] = std::uint8_t((riffSize >> (8 * i)) & 0xff);
     return out;
 }
 

@@ -10,7 +10,7 @@ namespace {
 class EventTest : public EngineTest {};
 
 TEST_F(EventTest, PersistentListenersRunFirstAndSurviveRemoveAll) {
-    Recorder* r = GameObject::Create("R")->AddComponent<Recorder>();
+    auto* r = GameObject::Create("R")->AddComponent<Recorder>();
     Recorder::Journal().clear();
     Event<int> changed;
     changed.AddPersistent({r, "Count", std::nullopt});
@@ -40,7 +40,7 @@ TEST_F(EventTest, ListenersRemovedByTokenAndDuringAnInvocationTakeEffectNextTime
 }
 
 TEST_F(EventTest, ADeadTargetOrAThrowingListenerDoesNotStopTheOthers) {
-    Recorder* r = GameObject::Create("R")->AddComponent<Recorder>();
+    auto* r = GameObject::Create("R")->AddComponent<Recorder>();
     Event<> fired;
     fired.AddPersistent({r, "Ping", std::nullopt});
     int calls = 0;

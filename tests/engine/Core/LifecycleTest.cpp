@@ -158,6 +158,7 @@ TEST_F(LifecycleTest, EveryOverriddenCallbackIsCalledInCreationOrderThroughHoles
     GameObject::Create("Late")->AddComponent<LateOnly>();
     GameObject::Create("Private")->AddComponent<PrivateUpdate>();
     std::vector<GameObject*> many;
+    many.reserve(80);
     for (int i = 0; i < 80; ++i) many.push_back(GameObject::Create(std::string("M").append(std::to_string(i))));
     for (GameObject* go : many) go->AddComponent<UpdatesInBase>();
     Step();

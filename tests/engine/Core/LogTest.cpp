@@ -35,8 +35,8 @@ TEST_F(LogTest, EveryLineStaysOneLineWhateverItHolds) {
          "2J",
          "next line \\u0085 and csi \\u009b2J"},
         {"separators \xE2\x80\xA8 \xE2\x80\xA9", "separators \\u2028 \\u2029"},
-        {"stray \xff byte, cut \xE2\x80", "stray \\xff byte, cut \\xe2\\x80"},
-        {"overlong \xC0\xAF and surrogate \xED\xA0\x80", "overlong \\xc0\\xaf and surrogate \\xed\\xa0\\x80"},
+        {"stray \xff byte, cut \xE2\x80", R"(stray \xff byte, cut \xe2\x80)"},
+        {"overlong \xC0\xAF and surrogate \xED\xA0\x80", R"(overlong \xc0\xaf and surrogate \xed\xa0\x80)"},
     };
     const std::string file = TempDir("log") + "/engine.log";
     ASSERT_TRUE(Debug::OpenFileSink(file));

@@ -17,20 +17,20 @@ public:
     std::vector<std::string> steps;
 
     Routine Waits(double scaled, double real) {
-        steps.push_back("begin");
+        steps.emplace_back("begin");
         co_await Seconds(scaled);
-        steps.push_back("scaled");
+        steps.emplace_back("scaled");
         co_await RealSeconds(real);
-        steps.push_back("real");
+        steps.emplace_back("real");
     }
     Routine Child() {
-        steps.push_back("child");
+        steps.emplace_back("child");
         co_await NextFrame();
-        steps.push_back("child done");
+        steps.emplace_back("child done");
     }
     Routine Parent() {
         co_await Child();
-        steps.push_back("parent done");
+        steps.emplace_back("parent done");
     }
     Routine Throws() {
         co_await NextFrame();
@@ -38,7 +38,7 @@ public:
     }
     Routine Ticks() {
         for (;;) {
-            steps.push_back("tick");
+            steps.emplace_back("tick");
             co_await NextFrame();
         }
     }
@@ -77,15 +77,15 @@ public:
     Routine StartsAnother() {
         co_await NextFrame();
         StartCoroutine(EveryFrame("started"));
-        steps.push_back("starter");
+        steps.emplace_back("starter");
         for (;;) {
             co_await NextFrame();
-            steps.push_back("starter");
+            steps.emplace_back("starter");
         }
     }
     Routine Innermost(bool fails) {
         co_await Seconds(0.05);
-        steps.push_back("innermost");
+        steps.emplace_back("innermost");
         co_await RealSeconds(0.05);
         if (fails) throw std::runtime_error("deep");
         co_await Until([] { return true; });
@@ -93,11 +93,11 @@ public:
     }
     Routine Middle(bool fails) {
         co_await Innermost(fails);
-        steps.push_back("middle");
+        steps.emplace_back("middle");
     }
     Routine Outer(bool fails) {
         co_await Middle(fails);
-        steps.push_back("outer");
+        steps.emplace_back("outer");
     }
 };
 
@@ -107,7 +107,7 @@ public:
     void Update() override {
         if (started_) return;
         started_ = true;
-        const auto at = [](std::string name) { return name + " " + std::to_string(Time::frameCount()); };
+        const auto at = [](const std::string& name) { return name + " " + std::to_string(Time::frameCount()); };
         StartCoroutine(After(at("next frame"), NextFrame()));
         StartCoroutine(After(at("no seconds"), Seconds(0.0)));
         StartCoroutine(After(at("no real seconds"), RealSeconds(0.0)));
@@ -180,7 +180,7 @@ TEST_F(RoutineTest, StopByHandleAndEndWithTheObject) {
     Step(2);
     EXPECT_EQ(steps().size(), 4u);
 
-    Runner* other = GameObject::Create("Other")->AddComponent<Runner>();
+    auto* other = GameObject::Create("Other")->AddComponent<Runner>();
     other->StartCoroutine(other->Ticks());
     Object::Destroy(&other->gameObject());
     Step(3);
@@ -264,7 +264,7 @@ TEST_F(RoutineTest, AConditionIsCheckedWhenThePassReachesItsRoutine) {
     auto opens = [&]() -> Routine {
         co_await NextFrame();
         open = true;
-        runner->steps.push_back("opener");
+        runner->steps.emplace_back("opener");
     };
     runner->StartCoroutine(runner->After("started before", Until([&] { return open; })));
     runner->StartCoroutine(opens());
@@ -300,7 +300,7 @@ TEST_F(RoutineTest, AStoppedRoutineEndsAtOnceWhateverItWaitsForAndTheOthersKeepT
     auto holds = [&](bool& flag, auto wait) -> Routine {
         FrameEnd end{&flag};
         co_await wait;
-        runner->steps.push_back("not stopped");
+        runner->steps.emplace_back("not stopped");
     };
     const RoutineHandle stopped[] = {
         runner->StartCoroutine(holds(ended[0], Seconds(100.0))),
@@ -339,7 +339,7 @@ TEST_F(RoutineTest, UntilChecksOnceAFrame) {
     bool open = false;
     auto waiter = [&]() -> Routine {
         co_await Until([&] { return open; });
-        runner->steps.push_back("opened");
+        runner->steps.emplace_back("opened");
     };
     runner->StartCoroutine(waiter());
     Step(3);
@@ -350,7 +350,7 @@ TEST_F(RoutineTest, UntilChecksOnceAFrame) {
 }
 
 TEST_F(RoutineTest, DelayedCallsByNameOnScaledTime) {
-    Recorder* r = GameObject::Create("R")->AddComponent<Recorder>();
+    auto* r = GameObject::Create("R")->AddComponent<Recorder>();
     Step();
     Recorder::Journal().clear();
     r->Invoke("Ping", 0.5f);

@@ -73,6 +73,7 @@ TEST_F(SystemTest, TheLogSwitchSilencesEveryKindOfLineAndAFileSinkGetsThemAll) {
 
 TEST_F(SystemTest, LinesLoggedFromOtherThreadsArriveWhole) {
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([t] {
             for (int i = 0; i < 200; ++i) Debug::Log("thread " + std::to_string(t) + " line " + std::to_string(i));

@@ -1,10 +1,10 @@
 #include "TestServer.h"
 
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -104,6 +104,7 @@ TestServer::TestServer(const std::string& folder, const std::string& certificate
     posix_spawn_file_actions_addclose(&actions, out[1]);
     std::vector<std::string> args = {"python3", script, folder, certificate, key};
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     const int spawned = posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ);

@@ -47,7 +47,7 @@ void Walker::Update() {
 }
 
 void PhysicsTest::Walk(CharacterController& mover, const Vector3& acrossPerSecond, double seconds) {
-    Walker* walker = mover.GetComponent<Walker>();
+    auto* walker = mover.GetComponent<Walker>();
     if (!walker) walker = mover.gameObject().AddComponent<Walker>();
     walker->across = acrossPerSecond;
     StepSeconds(seconds);

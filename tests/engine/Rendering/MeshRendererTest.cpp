@@ -67,7 +67,7 @@ TEST_F(MeshRendererTest, AnUnknownMeshRefusesTheFileNamingTheField) {
 TEST_F(MeshRendererTest, OnlyEnabledRenderersOnActiveObjectsAreLive) {
     GameObject* room = GameObject::Create("Room");
     GameObject* bed = GameObject::Create("Bed", &room->transform());
-    MeshRenderer* renderer = bed->AddComponent<MeshRenderer>();
+    auto* renderer = bed->AddComponent<MeshRenderer>();
     auto live = [&] {
         const std::vector<MeshRenderer*> now = Live();
         return std::count(now.begin(), now.end(), renderer) == 1;

@@ -45,7 +45,7 @@ TEST_F(SceneManagerTest, ALoadAskedInsideAFrameHappensAtItsSceneLoadPhase) {
     class Loader : public Behaviour {
     public:
         void Update() override {
-            Recorder::Journal().push_back("Loader.Update");
+            Recorder::Journal().emplace_back("Loader.Update");
             SceneManager::LoadScene("Second");
         }
     };
@@ -128,7 +128,7 @@ TEST_F(SceneManagerTest, ABrokenSceneAskedInsideAFrameIsRefusedAndTheFrameGoesOn
     class Loader : public Behaviour {
     public:
         void Update() override { SceneManager::LoadScene("BadArgument"); }
-        void LateUpdate() override { Recorder::Journal().push_back("Loader.LateUpdate"); }
+        void LateUpdate() override { Recorder::Journal().emplace_back("Loader.LateUpdate"); }
     };
     SceneManager::LoadScene("First");
     DontDestroyOnLoad(GameObject::Create("Loader"));

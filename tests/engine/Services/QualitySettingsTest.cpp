@@ -25,9 +25,8 @@ TEST_F(QualitySettingsTest, LevelsAreClampedAndChangesAnnouncedOnce) {
     EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Low", "Medium", "High"}));
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     std::vector<std::pair<int, bool>> changes;
-    QualitySettings::levelChanged().AddListener([&](int level, bool expensive) {
-        changes.push_back({level, expensive});
-    });
+    QualitySettings::levelChanged().AddListener(
+        [&](int level, bool expensive) { changes.emplace_back(level, expensive); });
 
     QualitySettings::SetQualityLevel(0, false);
     QualitySettings::SetQualityLevel(0);

@@ -64,6 +64,7 @@ TEST_F(RandomTest, ASeedGivesTheSameSequenceAndAnotherSeedAnother) {
     auto draw = [](int seed) {
         Random::InitState(seed);
         std::vector<float> out;
+        out.reserve(8);
         for (int i = 0; i < 8; ++i) out.push_back(float(Random::Range(0, 1000)) + Random::value());
         return out;
     };

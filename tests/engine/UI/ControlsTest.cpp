@@ -90,11 +90,11 @@ TEST_F(ControlsTest, PressingAndDraggingAlongTheSliderSetsTheValueFromTheLeftEdg
 TEST_F(ControlsTest, TheSlidersFillAndHandleShowItsValueHoweverItWasSet) {
     auto& slider = MakeControl<Slider>("Slider", {400, 40});
     slider.SetMaxValue(100);
-    RectTransform* fill = MakeBox("Fill", slider.transform()).GetComponent<RectTransform>();
+    auto* fill = MakeBox("Fill", slider.transform()).GetComponent<RectTransform>();
     fill->SetAnchorMin({0.0f, 0.0f});
     fill->SetAnchorMax({0.0f, 1.0f});
     fill->SetSizeDelta({0.0f, 0.0f});
-    RectTransform* handle = MakeBox("Handle", slider.transform(), {0, 0}, {20, 60}).GetComponent<RectTransform>();
+    auto* handle = MakeBox("Handle", slider.transform(), {0, 0}, {20, 60}).GetComponent<RectTransform>();
     slider.fillRect = Ref<RectTransform>(fill);
     slider.handleRect = Ref<RectTransform>(handle);
     const float left = kCentre.x - 200;
@@ -118,7 +118,7 @@ TEST_F(ControlsTest, TheSlidersFillAndHandleShowItsValueHoweverItWasSet) {
 
 TEST_F(ControlsTest, AToggleDrawsItsGraphicOnlyWhileOn) {
     auto& toggle = MakeControl<Toggle>();
-    Image* mark = MakeBox("Mark", toggle.transform(), {0, 0}, {40, 40}).GetComponent<Image>();
+    auto* mark = MakeBox("Mark", toggle.transform(), {0, 0}, {40, 40}).GetComponent<Image>();
     mark->raycastTarget = false;
     toggle.graphic = Ref<Graphic>(mark);
     toggle.SetIsOnWithoutNotify(false);
@@ -174,8 +174,8 @@ TEST_F(ControlsTest, ToggleFlipsOnAClickAndSettingWithoutNotifyStaysQuiet) {
 TEST_F(ControlsTest, ButtonListenersAddedInCodeCanBeRemovedOneByOneOrAllAtOnce) {
     auto& button = MakeControl<Button>();
     std::vector<std::string> heard;
-    const ListenerToken first = button.onClick.AddListener([&] { heard.push_back("first"); });
-    button.onClick.AddListener([&] { heard.push_back("second"); });
+    const ListenerToken first = button.onClick.AddListener([&] { heard.emplace_back("first"); });
+    button.onClick.AddListener([&] { heard.emplace_back("second"); });
 
     Tap(kCentre);
     Step();

@@ -157,7 +157,7 @@ TEST_F(DeviceInputTest, AMouseClickPressesAnOnScreenButton) {
     RectTransform& rect = RectTransform::Require(*object);
     rect.SetSizeDelta({200.0f, 100.0f});
     object->AddComponent<Image>();
-    Button* button = object->AddComponent<Button>();
+    auto* button = object->AddComponent<Button>();
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
     // The screen's centre, in window coordinates from the top left.

@@ -33,14 +33,14 @@ protected:
 TEST_F(LightFalloffTest, ALampsFalloffOnAWallShowsNoSteps) {
     GameObject* eye = GameObject::Create("Eye");
     eye->tag = "MainCamera";
-    Camera* camera = eye->AddComponent<Camera>();
+    auto* camera = eye->AddComponent<Camera>();
     GameObject* wall = GameObject::Create("Wall");
     wall->transform().SetPosition({0, 0, 4});
     wall->transform().SetLocalScale({40, 40, 0.2f});
     wall->AddComponent<MeshRenderer>()->color = Color(0.5f, 0.36f, 0.3f, 1.0f);
     GameObject* lamp = GameObject::Create("Lamp");
     lamp->transform().SetPosition({-1.5f, 0, 3});
-    Light* light = lamp->AddComponent<Light>();
+    auto* light = lamp->AddComponent<Light>();
     light->intensity = 0.6f;
     light->range = 7.0f;
     // Straight to the screen, then through the post-processing pass with a dark grade.

@@ -21,7 +21,7 @@ TEST_F(OutlineTest, AnEnabledOutlineRimsTheObjectsMeshesInItsColour) {
     box->transform().SetPosition({0, 0, 4});
     GameObject* mesh = GameObject::Create("Mesh", &box->transform());
     mesh->AddComponent<MeshRenderer>()->color = Color(0.3f, 0.2f, 0.1f, 1.0f);
-    Outline* outline = box->AddComponent<Outline>();
+    auto* outline = box->AddComponent<Outline>();
     outline->outlineColor = Color(0.2f, 1.0f, 0.3f, 1.0f);
     outline->outlineWidth = 4.0f;
     auto green = [](const Picture& p, int x0, int x1) {

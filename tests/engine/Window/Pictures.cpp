@@ -38,7 +38,7 @@ float Picture::ChangedShare(const Picture& other) const {
             difference = std::max(difference, std::abs(int(rgba[i + c]) - int(other.rgba[i + c])));
         if (difference > 3) ++changed;
     }
-    return float(changed) / float(rgba.size() / 4);
+    return float(changed) / (float(rgba.size()) / 4.0f);
 }
 
 double Picture::HighFrequencyEnergy() const {

@@ -83,7 +83,7 @@ protected:
     // from behind the eye.
     static void Posts() {
         for (float x = -5.0f; x <= 5.0f; x += 0.5f) Box("Bed", {x, 0, 4}, {0.2f, 10, 0.2f}, kLinen);
-        Light* light = GameObject::Create("Lamp")->AddComponent<Light>();
+        auto* light = GameObject::Create("Lamp")->AddComponent<Light>();
         light->transform().SetPosition({0, 0, -1});
         light->intensity = 2.0f;
     }

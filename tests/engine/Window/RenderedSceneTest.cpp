@@ -105,7 +105,7 @@ void Push(Uint8 windowEvent) {
 // the sound's listener hears both around the notifications. The close button ends the game,
 // also in the background.
 TEST_F(RenderedSceneTest, LeavingTheWindowHoldsTheGameUntilFocusReturnsAndClosingQuits) {
-    PauseProbe* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
+    auto* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
     std::vector<bool> heard;
     window_->SetBackgroundListener([&](bool background) {
         heard.push_back(background);

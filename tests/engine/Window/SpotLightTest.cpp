@@ -50,7 +50,7 @@ TEST_F(SpotLightTest, ASpotLightsTheFloorInsideItsConeOnly) {
             "rotation": [90, 0, 0], "components": [{"type": "Light", "lightType": 2, "intensity": 3,
             "range": 10)") + c.angle +
                                  "}]}]}");
-        Light* light = lamp->GetComponent<Light>();
+        auto* light = lamp->GetComponent<Light>();
         const int x = 640 + int(c.metres * 106.0f);
         Step();
         const float lit = Frame().Luma(x, 360);

@@ -1,11 +1,11 @@
 #include "ConfigServer.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 extern char** environ;
@@ -54,6 +54,7 @@ ConfigServer::ConfigServer(const std::string& replyFile, const std::vector<std::
                                      "--exit-with-stdin"};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     const int spawned = posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ);

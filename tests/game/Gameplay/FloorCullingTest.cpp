@@ -69,8 +69,8 @@ TEST_F(FloorCullingTest, EachFloorEventIsRaisedEveryTimeItsFloorTakesOverFromThe
         BootWith(TestAssets(), TempDir("data"));
         Floors<SceanManeger> floors;
         std::vector<std::string> events;
-        floors.culling->onLevel1.AddListener([&] { events.push_back("level1"); });
-        floors.culling->onLevel2.AddListener([&] { events.push_back("level2"); });
+        floors.culling->onLevel1.AddListener([&] { events.emplace_back("level1"); });
+        floors.culling->onLevel2.AddListener([&] { events.emplace_back("level2"); });
         for (const Where& where : walk.frames) {
             Lobby::PlayerIsInLobby = where.lobby;
             Level2::PlayerIsInLevel2 = where.upstairs;

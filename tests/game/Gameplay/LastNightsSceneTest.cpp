@@ -59,12 +59,12 @@ TEST_F(LastNightsSceneTest, TheFifthNightHoldsFortyOnionsTheCountdownTheBlockerA
     EXPECT_EQ(spots.size(), 40u);
     EXPECT_TRUE(At("Onions").GetComponent<OnionManager>()->OLText);
 
-    Timer* timer = At("Countdown").GetComponent<Timer>();
+    auto* timer = At("Countdown").GetComponent<Timer>();
     EXPECT_TRUE(timer->TextT && timer->Bromm1 && timer->BrommFollowing);
     GameObject& hunter = At("BrommFollowing");
     EXPECT_FALSE(hunter.activeSelf());
     EXPECT_TRUE(hunter.GetComponent<BrommCaches>());
-    enemyFollow* follow = hunter.GetComponent<enemyFollow>();
+    auto* follow = hunter.GetComponent<enemyFollow>();
     EXPECT_EQ(follow->Enemy.TryGet(), hunter.GetComponent<engine::NavMeshAgent>());
     EXPECT_EQ(&follow->Player->gameObject(), GameObject::FindWithTag("Player"));
 
@@ -73,9 +73,9 @@ TEST_F(LastNightsSceneTest, TheFifthNightHoldsFortyOnionsTheCountdownTheBlockerA
     EXPECT_TRUE(At("Blocker").activeSelf());
     EXPECT_FALSE(At("Countdown").activeSelf());
     EXPECT_TRUE(At("FlickerLight").GetComponent<FlickeringLight>()->targetLight);
-    gilich* trap = At("GlitchTrap").GetComponent<gilich>();
+    auto* trap = At("GlitchTrap").GetComponent<gilich>();
     EXPECT_TRUE(trap->GlichSound && trap->Colliders && trap->glichAnim);
-    BrommCollider5* host = At("Reception5/Desk").GetComponent<BrommCollider5>();
+    auto* host = At("Reception5/Desk").GetComponent<BrommCollider5>();
     EXPECT_EQ(host->sceneIndex, 6);
     EXPECT_TRUE(host->Subtitle && host->BrommText && host->PlayerText && host->Timer && host->StopCollider &&
                 host->musicAction);
@@ -107,7 +107,7 @@ TEST_F(LastNightsSceneTest, TheChaseHostCarriesItsCatchBoxAndTheMidNightHostItsS
     EXPECT_TRUE(runner.GetComponent<engine::BoxCollider>()->isTrigger());
 
     Open("ThirdMIDNight");
-    ColliderTableMIDnight3* host = At("ReceptionMIDnight3/Desk").GetComponent<ColliderTableMIDnight3>();
+    auto* host = At("ReceptionMIDnight3/Desk").GetComponent<ColliderTableMIDnight3>();
     EXPECT_EQ(host->sceneIndex, 5);
     EXPECT_TRUE(host->Subtitle && host->BrommText && host->PlayerText && host->E_UiLocked);
     EXPECT_NO_THROW(At("Door1"));

@@ -250,7 +250,7 @@ TEST_F(WalkerFlagsTest, AStopReachesOnlyTheWalkerOfItsOwnClass) {
 }
 
 TEST_F(WalkerFlagsTest, TheFirstFrameMeasuresFromTheOrigin) {
-    CharacterControlerMID* w = Spawn<CharacterControlerMID>();
+    auto* w = Spawn<CharacterControlerMID>();
     w->transform().SetPosition({30.0f, 1.1f, 0.0f});
     Step();
     EXPECT_TRUE(w->PlayWalkingSound);
@@ -260,7 +260,7 @@ TEST_F(WalkerFlagsTest, TheFirstFrameMeasuresFromTheOrigin) {
 
 TEST_F(WalkerFlagsTest, TheOrdinaryWalkerShowsTheJumpScareViewAndTracksTheNetherRoom) {
     BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
-    CharacterControler* w = Spawn<CharacterControler>();
+    auto* w = Spawn<CharacterControler>();
     auto* camera = GameObject::Create("Camera")->AddComponent<engine::Animator>();
     camera->controller = engine::Assets::Load<engine::AnimatorController>("PlayerCamera");
     auto* light = GameObject::Create("Light")->AddComponent<engine::Animator>();

@@ -93,8 +93,8 @@ TEST_F(FadeManagerTest, ThePanelIsLookedUpOnceAmongActiveChildren) {
     GameObject* hidden = GameObject::Create("Hidden", &root->transform());
     hidden->SetActive(false);
     hidden->AddComponent<CanvasGroup>();
-    FadeManager* fade = root->AddComponent<FadeManager>();
-    CanvasGroup* late = GameObject::Create("Late", &root->transform())->AddComponent<CanvasGroup>();
+    auto* fade = root->AddComponent<FadeManager>();
+    auto* late = GameObject::Create("Late", &root->transform())->AddComponent<CanvasGroup>();
     late->alpha = 0.25f;
     fade->Play(
         true, [this] { ++calls; }, 0.5f);

@@ -22,7 +22,7 @@ using engine::PlayerPrefs;
 
 constexpr const char* kLastScene = "LASTSCENEPLAYED";
 constexpr const char* kProgress = "Key_SceneSavedData";
-constexpr const char* kSavedProgress = "{\"4\": {\"segmentIndex\": 2}}";
+constexpr const char* kSavedProgress = R"({"4": {"segmentIndex": 2}})";
 
 class MainMenuTest : public FrontEndFixture {
 protected:

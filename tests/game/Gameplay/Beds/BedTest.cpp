@@ -238,7 +238,7 @@ TEST_F(BedFixture, EveryAttemptAtTheFirstBedIsHeardAndSpaceAfterTheSleepLeadsToT
     auto* bed = Place<BedCollider>("GuestBed");
     int attempts = 0;
     bed->onWentToBedFirstTime.AddListener([&] { ++attempts; });
-    engine::Outline* light = bedObject->transform().Find("Frame")->gameObject().GetComponent<engine::Outline>();
+    auto* light = bedObject->transform().Find("Frame")->gameObject().GetComponent<engine::Outline>();
     bedObject->transform().Find("Outline")->gameObject().GetComponent<OutlinedObjects>()->SetOutlineActive(true);
     ASSERT_TRUE(light->enabled());
 

@@ -31,7 +31,7 @@ using engine::GameObject;
 using engine::KeyCode;
 
 std::string Lines(const std::string& field, const std::string& text) {
-    return "\"" + field + "\": {\"spokenLines\": [{\"isBromm\": true, \"line\": \"" + text + "\"}]}";
+    return "\"" + field + R"(": {"spokenLines": [{"isBromm": true, "line": ")" + text + "\"}]}";
 }
 
 // The broom spot, the cleaning spot with the host and the key, the glow marker and the broom's

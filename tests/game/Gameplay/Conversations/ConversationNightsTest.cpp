@@ -31,8 +31,8 @@ std::string Group(const std::string& name) {
 }
 
 std::string OneLine(const std::string& field, bool host, const std::string& text) {
-    return "\"" + field + "\": {\"spokenLines\": [{\"isBromm\": " + (host ? "true" : "false") + ", \"line\": \"" +
-           text + "\"}]}";
+    return "\"" + field + R"(": {"spokenLines": [{"isBromm": )" + (host ? "true" : "false") + R"(, "line": ")" + text +
+           "\"}]}";
 }
 
 // Both nights' conversations on the fixture's host, with the objects they act on.

@@ -238,7 +238,7 @@ TEST_F(ConversationTest, ASegmentWithoutLinesEndsOnTheEThatStartsItWithAWarningN
 
 TEST_F(ConversationTest, MissingSubtitlesAndPromptAreReportedAndTheConversationStillPlays) {
     BootWith(HOTEL_ASSETS_DIR, TempDir("bare"));
-    ConversationFixture::SetUp();
+    ConversationFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call): the fixture alone, after a new boot
     auto* bare = MakeConversation<TestTalk>(3);
     bare->Subtitle = {};
     bare->BrommText = {};
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Records, ConversationRestoreTest,
 
 TEST_F(ConversationTest, AStepBeyondTheSegmentsIsReportedAndKeptInTheRecord) {
     BootWith(HOTEL_ASSETS_DIR, TempDir("beyond"));
-    ConversationFixture::SetUp();
+    ConversationFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call): the fixture alone, after a new boot
     StoreRecord(4, {.segmentIndex = 9});
     auto* late = MakeConversation<TestTalk>(4);
     late->steps = {{}, {}, {}};
@@ -322,7 +322,7 @@ TEST_F(ConversationTest, AStepBeyondTheSegmentsIsReportedAndKeptInTheRecord) {
 
 TEST_F(ConversationTest, NothingIsOfferedSavedOrStartedBeforeTheSavedRecordHasBeenRead) {
     BootWith(HOTEL_ASSETS_DIR, TempDir("early"));
-    ConversationFixture::SetUp();
+    ConversationFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call): the fixture alone, after a new boot
     StoreRecord(6, {.segmentIndex = 2});
     auto* early = MakeConversation<TestTalk>(6);
     early->steps = {MakeSegment({{true, "Step 0."}}), {}, MakeSegment({{true, "Step 2."}})};
@@ -347,7 +347,7 @@ TEST_F(ConversationTest, NothingIsOfferedSavedOrStartedBeforeTheSavedRecordHasBe
 
 TEST_F(ConversationTest, AReplayedEndThatThrowsLeavesTheConversationPlayableAndSaving) {
     BootWith(HOTEL_ASSETS_DIR, TempDir("throws"));
-    ConversationFixture::SetUp();
+    ConversationFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call): the fixture alone, after a new boot
     StoreRecord(8, {.segmentIndex = 2});
     auto* broken = MakeConversation<TestTalk>(8);
     broken->steps = {{}, MakeSegment({{true, "Still here."}}), {}};

@@ -64,7 +64,7 @@ TEST_F(DoorOneTest, WithoutAToiletReasonTheLockedDoorOnlySoundsItsLock) {
 
 TEST_F(DoorOneTest, TheToiletReasonRefusesWithTheGuestsLineUntilDismissedAndTheFlagHasDropped) {
     PlaceDoor("Door1");
-    Door1Manager2* one = Wire<Door1Manager2>();
+    auto* one = Wire<Door1Manager2>();
     Door1Manager2::HasWCReson = true;
     DoorWCManager::DoorIsLocked = true;
     Bed2::NeedToGoToToilet = true;
@@ -147,7 +147,7 @@ TEST_F(DoorOneTest, TheRefusalTakesNoSpaceForFourTenthsAndKeepsTheDoorSilentForF
 
 TEST_F(DoorOneTest, WithoutItsLineOrPanelTheRefusalSaysSoAndStillSendsTheGuestToTheToilet) {
     PlaceDoor("Door1");
-    Door1Manager2* one = door->GetComponent<Door1Manager2>();
+    auto* one = door->GetComponent<Door1Manager2>();
     one->refusalLine.clear();
     Door1Manager2::HasWCReson = true;
     DoorWCManager::DoorIsLocked = true;
@@ -167,7 +167,7 @@ TEST_F(DoorOneTest, WithoutItsLineOrPanelTheRefusalSaysSoAndStillSendsTheGuestTo
 
 TEST_F(DoorOneTest, TheFirstNightsDoorDismissesOnlyAMessageTheSceneDataRaised) {
     PlaceDoor("Door1FirstNight");
-    Door1Manager* one = Wire<Door1Manager>();
+    auto* one = Wire<Door1Manager>();
     Step();
     StandAt(0.0f, -2.0f);
     subtitle->SetActive(true);

@@ -79,7 +79,7 @@ TEST_F(OnionsTest, EachOnionCountsOnceWithItsSoundAndGoes) {
     EXPECT_EQ(counterLabel->text, "39<size=40>/40</size>");
 
     // A second entry before the onion is gone: another collider of the guest, say.
-    onionD* second = GameObject::Find("Onion1")->GetComponent<onionD>();
+    auto* second = GameObject::Find("Onion1")->GetComponent<onionD>();
     second->OnTriggerEnter(*player->GetComponent<engine::Collider>());
     second->OnTriggerEnter(*player->GetComponent<engine::Collider>());
     EXPECT_EQ(OnionManager::OnionLeft, 38);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Audio/AudioListener.h"
 #include "Core/Application.h"
 #include "LastNightFixture.h"
@@ -51,7 +53,7 @@ TEST_F(CatchTest, ACatchAsksForAnInterstitialThenLoadsTheJumpScare) {
 }
 
 TEST_F(CatchTest, TwoCatchesBeforeTheLoadAskTwiceAndLoadOnce) {
-    BrommCaches* hunter = GameObject::Find("Hunter")->GetComponent<BrommCaches>();
+    auto* hunter = GameObject::Find("Hunter")->GetComponent<BrommCaches>();
     engine::Collider& guest = *player->GetComponent<engine::Collider>();
     hunter->OnTriggerEnter(guest);
     hunter->OnTriggerEnter(guest);
@@ -177,7 +179,7 @@ protected:
     FlickeringLight* Make(float min, float max) {
         GameObject* o = GameObject::Create("Lamp");
         light = o->AddComponent<engine::Light>();
-        FlickeringLight* f = o->AddComponent<FlickeringLight>();
+        auto* f = o->AddComponent<FlickeringLight>();
         f->minFlickerSpeed = min;
         f->maxFlickerSpeed = max;
         return f;
@@ -185,7 +187,7 @@ protected:
     // The light's state over `seconds`, one sample a frame.
     std::vector<bool> Record(double seconds) {
         std::vector<bool> states;
-        for (int i = 0; i < int(seconds * 60.0 + 0.5); ++i) {
+        for (long i = 0; i < std::lround(seconds * 60.0); ++i) {
             Step();
             states.push_back(light->enabled());
         }
@@ -229,7 +231,7 @@ TEST_F(FlickerTest, ALampWithoutALightSaysSo) {
 }
 
 TEST_F(InteractFixture, TheGagPlaysItsSoundOnRequestAndSaysSoWithoutOne) {
-    ShitSound* gag = GameObject::Create("Gag")->AddComponent<ShitSound>();
+    auto* gag = GameObject::Create("Gag")->AddComponent<ShitSound>();
     gag->Fart();
     EXPECT_EQ(Count("ShitSound 'Gag': FartSFX is not set"), 1);
     gag->FartSFX = Sound("FartSFX");
@@ -241,10 +243,10 @@ TEST_F(InteractFixture, TheDoorScaresThatNothingArmsOnlyDisarmAndHideTheirHost) 
     JumpScare::CanJumpScare = true;
     LuckDoorCollider::CanLock = true;
     CharacterControler::JumpScare = true;
-    JumpScare* scare = Volume("Scare", {0.0f, 1.1f, 0.0f})->AddComponent<JumpScare>();
+    auto* scare = Volume("Scare", {0.0f, 1.1f, 0.0f})->AddComponent<JumpScare>();
     scare->BrommJumpScare = GameObject::Create("BrommJumpScare");
     scare->light = GameObject::Create("ScareLight");
-    LuckDoorCollider* door = Volume("LuckDoor", {0.0f, 1.1f, 6.0f})->AddComponent<LuckDoorCollider>();
+    auto* door = Volume("LuckDoor", {0.0f, 1.1f, 6.0f})->AddComponent<LuckDoorCollider>();
     door->BrommHeadJumpscare = GameObject::Create("BrommHead");
     door->OhHelloThere = Sound("OhHelloThere");
     Step();
@@ -263,7 +265,7 @@ TEST_F(InteractFixture, TheDoorScaresThatNothingArmsOnlyDisarmAndHideTheirHost) 
 }
 
 TEST_F(InteractFixture, AnArmedLuckDoorGreetsLungesAndFreezesTheGameOnTheFinishScene) {
-    LuckDoorCollider* door = Volume("LuckDoor", {0.0f, 1.1f, 6.0f})->AddComponent<LuckDoorCollider>();
+    auto* door = Volume("LuckDoor", {0.0f, 1.1f, 6.0f})->AddComponent<LuckDoorCollider>();
     door->BrommHeadJumpscare = GameObject::Create("BrommHead");
     door->OhHelloThere = Sound("OhHelloThere");
     door->JumpScare = Sound("Scream");
