@@ -24,7 +24,7 @@ FirstNight::FirstNight() {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     if (!server_.Start((data / "server.requests").string())) return;
-    engine::Settings::Set("config-url", server_.configUrl());
+    engine::Settings::Set("config-url", server_.ConfigUrl());
     engine::EngineOptions options;
     options.assetsDir = HOTEL_ASSETS_DIR;
     options.dataDir = (data / "save").string();

@@ -17,6 +17,8 @@
 namespace game {
 namespace {
 
+using engine::testing::ConfigServer;
+
 // The game's own scenes against the local configuration server: what the main menu shows once
 // the reply has come.
 class MenuWiringTest : public AdsTest {

@@ -18,6 +18,8 @@
 namespace game {
 namespace {
 
+using engine::testing::ConfigServer;
+
 const std::vector<std::string> kGood = {"true", "true", "Comment",   "App One", "pic1", "id1", "App Two",
                                         "pic2", "id2",  "App Three", "pic3",    "id3",  "45",  "false"};
 
