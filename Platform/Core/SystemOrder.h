@@ -20,7 +20,4 @@ enum class SystemOrder {
     Prefs,  // no frame phase: saves flushed on pause and at shutdown
 };
 
-// Seconds of scaled time per physics step.
-inline constexpr double kFixedStep = 0.02;
-
 }  // namespace engine

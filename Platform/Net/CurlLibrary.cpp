@@ -34,7 +34,7 @@ const CurlLibrary* Open() {
         Bind(library, "curl_multi_cleanup", curl.multi_cleanup) &&
         Bind(library, "curl_multi_add_handle", curl.multi_add_handle) &&
         Bind(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-        Bind(library, "curl_multi_perform", curl.multi_perform) &&
+        Bind(library, "curl_multi_perform", curl.multi_perform) && Bind(library, "curl_multi_poll", curl.multi_poll) &&
         Bind(library, "curl_multi_info_read", curl.multi_info_read) &&
         Bind(library, "curl_multi_strerror", curl.multi_strerror) && Bind(library, "curl_url", curl.url) &&
         Bind(library, "curl_url_cleanup", curl.url_cleanup) && Bind(library, "curl_url_set", curl.url_set) &&

@@ -65,14 +65,30 @@ void HttpSystem::Run(std::unique_ptr<HttpTransfer> transfer) {
 }
 
 void HttpSystem::OnAfterRoutines() {
-    if (!running_.empty()) {
-        int stillRunning = 0;
-        const CURLMcode code = curl_->multi_perform(multi_, &stillRunning);
-        if (code != CURLM_OK) Debug::LogError(std::string("HTTP: ") + curl_->multi_strerror(code));
-        CollectEnded();
-    }
+    if (!running_.empty()) Perform();
     CompleteEnded();
     CompleteProcessed();
+}
+
+// Most transfers of a headless run end within a few steps (a refused connection, a local
+// server): the wait between steps ends as soon as a transfer's socket or timer needs libcurl, so
+// a settle costs what the network takes and no sleep beside it.
+void HttpSystem::Settle() {
+    constexpr int kLongestWaitMs = 100;
+    while (!running_.empty()) {
+        // When libcurl cannot step them, the frames go on and try again.
+        if (!Perform()) break;
+        if (!running_.empty()) curl_->multi_poll(multi_, nullptr, 0, kLongestWaitMs, nullptr);
+    }
+    for (Processing& p : processing_) p.done.wait();
+}
+
+bool HttpSystem::Perform() {
+    int stillRunning = 0;
+    const CURLMcode code = curl_->multi_perform(multi_, &stillRunning);
+    if (code != CURLM_OK) Debug::LogError(std::string("HTTP: ") + curl_->multi_strerror(code));
+    CollectEnded();
+    return code == CURLM_OK;
 }
 
 void HttpSystem::CollectEnded() {

@@ -29,9 +29,12 @@ public:
 
     void Start(std::shared_ptr<HttpRequest> request);
     void OnAfterRoutines() override;
-    // Transfers still running and bodies still being processed: a test pumps OnAfterRoutines
-    // while this holds, so the game's clocks stand still while the network works.
-    bool busy() const { return !running_.empty() || !processing_.empty(); }
+    // Between frames of the simulated clock (the runner's, a test's): drives every transfer in
+    // flight to its end (each is bounded by its own time-out) and waits for the bodies being
+    // processed, so the game's clocks stand still while the network works and a run is the same
+    // whatever the machine's load. Nothing completes here: what ended completes in the next
+    // frame, after routines, as in a frame of the wall clock.
+    void Settle();
 
 private:
     using Ended = std::pair<std::unique_ptr<HttpTransfer>, CURLcode>;
@@ -44,6 +47,9 @@ private:
     void EnsureStarted();
     // Adds a transfer set up to run; one that cannot be added ends with the next completions.
     void Run(std::unique_ptr<HttpTransfer> transfer);
+    // One step of the running transfers; those that ended wait in ended_. False when libcurl
+    // could not step them.
+    bool Perform();
     void CollectEnded();
     void CompleteEnded();
     void StartProcessing(std::shared_ptr<HttpRequest> request);

@@ -7,16 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <limits>
-#include <optional>
-#include <variant>
 #include <vector>
 
 #include "Core/BootOptions.h"
 #include "Core/Json.h"
-#include "Core/JsonReader.h"
 #include "Core/Log.h"
 #include "Core/Statics.h"
+#include "Prefs/PrefsFile.h"
 #include "Prefs/SaveWriter.h"
 
 namespace engine {
@@ -24,12 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using PrefValue = std::variant<int, float, std::string>;
-
-struct Entry {
-    std::string key;
-    PrefValue value;
-};
+using PrefValue = PrefsFile::Value;
+using Entry = PrefsFile::Entry;
 
 struct Store {
     std::string path;
@@ -94,49 +87,6 @@ void Put(const std::string& key, PrefValue value) {
     State().entries.push_back({key, std::move(value)});
 }
 
-const char* TypeName(int) { return "int"; }
-const char* TypeName(float) { return "float"; }
-const char* TypeName(const std::string&) { return "string"; }
-
-std::string Serialize(const std::vector<Entry>& entries) {
-    Json doc = Json::object();
-    for (const Entry& e : entries) {
-        doc[e.key] = std::visit([](const auto& v) { return Json{{"type", TypeName(v)}, {"value", v}}; }, e.value);
-    }
-    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-std::optional<PrefValue> ReadInt(const Json& v) {
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u <= std::uint64_t(std::numeric_limits<int>::max())) return int(u);
-        return std::nullopt;
-    }
-    if (!v.is_number_integer()) return std::nullopt;
-    const auto i = v.get<std::int64_t>();
-    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
-    return int(i);
-}
-
-std::optional<PrefValue> ReadFloat(const Json& v) {
-    if (!v.is_number()) return std::nullopt;
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return std::nullopt;
-    return float(d);
-}
-
-std::optional<PrefValue> ReadValue(const Json& j) {
-    if (!j.is_object() || !j.contains("type") || !j.contains("value") || !j.at("type").is_string()) {
-        return std::nullopt;
-    }
-    const auto& type = j.at("type").get_ref<const std::string&>();
-    const Json& value = j.at("value");
-    if (type == "int") return ReadInt(value);
-    if (type == "float") return ReadFloat(value);
-    if (type == "string" && value.is_string()) return value.get<std::string>();
-    return std::nullopt;
-}
-
 // What a read of the file found: a store (perhaps with entries that had to be dropped), content
 // that is not a store, or a file that could not be read at all.
 struct ReadResult {
@@ -150,51 +100,6 @@ ReadResult Failure(ReadResult::Kind kind, std::string why) {
     ReadResult r;
     r.kind = kind;
     r.why = std::move(why);
-    return r;
-}
-
-// The top-level entries in file order, duplicates included (the parsed object keeps only the last).
-std::vector<std::pair<std::string, Json>> TopLevelEntries(const std::string& text) {
-    std::vector<std::pair<std::string, Json>> entries;
-    std::string key;
-    const Json whole = Json::parse(
-        text,
-        [&](int depth, Json::parse_event_t event, Json& parsed) {
-            if (depth == 1 && event == Json::parse_event_t::key) key = parsed.get<std::string>();
-            const bool ended = event == Json::parse_event_t::value || event == Json::parse_event_t::object_end ||
-                               event == Json::parse_event_t::array_end;
-            if (depth == 1 && ended) entries.emplace_back(key, parsed);
-            return true;
-        },
-        false);
-    return whole.is_object() ? entries : std::vector<std::pair<std::string, Json>>{};
-}
-
-ReadResult Parse(const std::string& text) {
-    using Kind = ReadResult::Kind;
-    std::string error;
-    const Json doc = JsonReader::Parse(text, false, error);
-    if (doc.is_discarded()) return Failure(Kind::NotAStore, error);
-    if (!doc.is_object()) return Failure(Kind::NotAStore, "not a JSON object");
-    ReadResult r;
-    for (const auto& [key, j] : TopLevelEntries(text)) {
-        std::optional<PrefValue> value = ReadValue(j);
-        const std::string shown = j.dump(-1, ' ', false, Json::error_handler_t::replace);
-        if (!value) {
-            r.dropped.push_back("the entry \"" + key + "\" (" + shown +
-                                ") is not an int, float or string value with its type");
-            continue;
-        }
-        Entry* same = nullptr;
-        for (Entry& e : r.entries) same = e.key == key ? &e : same;
-        if (!same) {
-            r.entries.push_back({key, std::move(*value)});
-            continue;
-        }
-        r.dropped.push_back("the key \"" + key + "\" appears twice; the later value " + shown +
-                            " replaces the earlier");
-        same->value = std::move(*value);
-    }
     return r;
 }
 
@@ -213,7 +118,12 @@ ReadResult ReadStore(const std::string& path) {
     if (!in.is_open()) return Failure(Kind::Unreadable, std::string("it cannot be opened: ") + std::strerror(errno));
     std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
     if (in.bad()) return Failure(Kind::Unreadable, "it cannot be read");
-    return Parse(text);
+    PrefsFile::Contents contents = PrefsFile::Parse(text);
+    if (!contents.notAStore.empty()) return Failure(Kind::NotAStore, contents.notAStore);
+    ReadResult r;
+    r.entries = std::move(contents.entries);
+    r.dropped = std::move(contents.dropped);
+    return r;
 }
 
 // Missing is the only state of the path that means "no store yet".
@@ -318,7 +228,7 @@ bool PlayerPrefs::Save() {
         Debug::LogError("PlayerPrefs: not saved: " + s.saveRefusal);
         return false;
     }
-    std::string text = Serialize(s.entries);
+    std::string text = PrefsFile::Serialize(s.entries);
     // A larger file would be refused by the next run's read.
     if (text.size() > kMaxFileBytes) {
         Debug::LogError("PlayerPrefs: not saved: the store would take " + std::to_string(text.size()) +

@@ -112,25 +112,6 @@ private:
     const Location* fixedLocation_ = nullptr;
 };
 
-class FileSaveContext final : public SaveContext {
-public:
-    explicit FileSaveContext(const std::vector<GameObject*>& roots) : roots_(roots) {}
-
-    std::string PathOf(const GameObject& object) override {
-        std::vector<std::string> names;
-        const Transform* t = &object.transform();
-        for (; t->parent(); t = t->parent()) names.insert(names.begin(), t->gameObject().name);
-        bool inFile = false;
-        for (const GameObject* root : roots_) inFile = inFile || root == &t->gameObject();
-        if (!inFile) return "";
-        names.insert(names.begin(), t->gameObject().name);
-        return Join(names, "/");
-    }
-
-private:
-    const std::vector<GameObject*>& roots_;
-};
-
 // The keys an entry may hold, found in one pass over the entry: its keys are kept in file order
 // and a look-up by name searches them one by one.
 enum Key : unsigned {
@@ -424,45 +405,6 @@ GameObject* BuildEntry(const Json& entry, Transform* parent, FileContext& c) {
     return go;
 }
 
-bool Saved(const Object& object) {
-    return !HasAll(object.hideFlags, HideFlags::DontSaveInEditor) &&
-           !HasAll(object.hideFlags, HideFlags::DontSaveInBuild);
-}
-
-Json WriteComponent(const Component& component, SaveContext& c) {
-    const TypeDescription* type = TypeRegistry::Of(component);
-    Json j = {{"type", type->name}};
-    std::vector<const TypeDescription*> chain;
-    for (const TypeDescription* t = type; t; t = t->base()) chain.insert(chain.begin(), t);
-    for (const TypeDescription* t : chain) {
-        void* self = t->cast(const_cast<Component&>(component));
-        for (const FieldDescription& f : t->fields) j[f.name] = f.write(self, c);
-    }
-    return j;
-}
-
-Json WriteObject(const GameObject& go, SaveContext& c) {
-    const Transform& t = go.transform();
-    Json j = {{"name", go.name}, {"tag", go.tag}, {"layer", go.layer}, {"active", go.activeSelf()}};
-    j["position"] = FieldTraits<Vector3>::Write(t.localPosition(), c);
-    j["rotation"] = FieldTraits<Quaternion>::Write(t.localRotation(), c);
-    j["scale"] = FieldTraits<Vector3>::Write(t.localScale(), c);
-    Json components = Json::array();
-    for (const auto& component : go.components()) {
-        if (dynamic_cast<const Transform*>(component.get()) || !TypeRegistry::Of(*component)) continue;
-        if (!Saved(*component)) continue;
-        components.push_back(WriteComponent(*component, c));
-    }
-    j["components"] = components;
-    Json children = Json::array();
-    for (const Transform* child : t.children()) {
-        if (!Saved(child->gameObject())) continue;
-        children.push_back(WriteObject(child->gameObject(), c));
-    }
-    j["children"] = children;
-    return j;
-}
-
 }  // namespace
 
 Json SceneFile::Parse(const std::string& text, const std::string& file) {
@@ -500,15 +442,6 @@ GameObject* SceneFile::BuildTemplate(const Template& original, Transform* parent
     c.roots.push_back(root);
     c.RunFixups();
     return root;
-}
-
-Json SceneFile::Write(const std::vector<GameObject*>& roots) {
-    FileSaveContext c(roots);
-    Json objects = Json::array();
-    for (const GameObject* root : roots) {
-        if (Saved(*root)) objects.push_back(WriteObject(*root, c));
-    }
-    return Json{{"objects", objects}};
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 class Template;
 
-// Reads and writes the object files of scenes and templates:
+// Reads the object files of scenes and templates (SceneFileWriter writes them):
 //   {"objects": [ {"name": "Door", "tag": "Untagged", "layer": 0, "active": true,
 //                  "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z],
 //                  "components": [{"type": "Name", "field": value, ...}],
@@ -22,7 +22,6 @@ class Template;
 //                                 "components": {"Type": {"field": value}}}]} ]}
 // A reference names an object by its path from the file's root ({"ref": "Root/Child"}).
 // Comments are allowed. A bad file throws AssetError naming the file, the object and the field.
-// Writing leaves out objects and components whose hide flags say not to save them.
 class SceneFile {
 public:
     // Scene, template and build-list files larger than this are refused before they are read.
@@ -36,8 +35,6 @@ public:
     static std::vector<GameObject*> Build(const Json& document, const std::string& file, Transform* parent);
     // Builds one template instance; the caller holds a batch open.
     static GameObject* BuildTemplate(const Template& original, Transform* parent);
-
-    static Json Write(const std::vector<GameObject*>& roots);
 };
 
 }  // namespace engine

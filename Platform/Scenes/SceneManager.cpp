@@ -151,6 +151,20 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 Scene SceneManager::GetActiveScene() { return Scene(State().activeHandle); }
 
+GameObject* SceneManager::FindByPath(std::string_view path, PathScope scope) {
+    if (!World::Exists()) return nullptr;
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const int active = State().activeHandle;
+    for (GameObject* go : World::Current().objects()) {
+        if (go->transform().parent() || go->name != rootName) continue;
+        if (scope == PathScope::ActiveScene && go->sceneHandle() != active) continue;
+        if (slash == std::string_view::npos) return go;
+        if (Transform* found = go->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+    }
+    return nullptr;
+}
+
 int SceneManager::sceneCount() {
     int count = 0;
     for (const auto& [handle, record] : State().scenes) count += handle != kPersistentSceneHandle && record.loaded;

@@ -13,6 +13,12 @@ namespace engine {
 
 class GameObject;
 
+// Where SceneManager::FindByPath looks for a path's first name.
+enum class PathScope {
+    LoadedScenes,  // the roots of every loaded scene and the persistent objects
+    ActiveScene,   // the roots of the active scene only
+};
+
 // Scenes by name from the build list. A single load destroys every object that is not
 // persistent, creates the new scene's objects, makes it active, raises active-scene-changed
 // and then scene-loaded, all before any new object's Start.
@@ -38,6 +44,12 @@ public:
 
     static void DontDestroyOnLoad(GameObject* object);
     static constexpr int kPersistentSceneHandle = -1;
+
+    // The object at `path` ("Canvas/Menu/NewGame": a root's name, then its children's), inactive
+    // ones included. Of several roots of the first name, the first in creation order that holds
+    // the rest of the path; null when none does. Cheap enough to ask every frame: it allocates
+    // nothing.
+    static GameObject* FindByPath(std::string_view path, PathScope scope);
 
     // Engine only.
     static bool LoadBuildList(const std::string& path);

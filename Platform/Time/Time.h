@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "Core/SystemOrder.h"
-
 namespace engine {
+
+// Seconds of scaled time per physics step.
+inline constexpr double kFixedStep = 0.02;
 
 // The clocks, sampled once at the start of each frame so that everything in a frame sees the
 // same instant. Scaled time stands still while the time scale is 0; the unscaled clocks do not.

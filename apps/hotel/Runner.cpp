@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "Audio/AudioMixer.h"
 #include "Audio/OpenAlOutput.h"
@@ -67,15 +66,10 @@ void ReportFrameRateTarget(int& reported) {
 }
 
 // The simulated clock would race far ahead of any real server: between frames a headless run
-// waits for the transfers in flight (each bounded by its own time-out), so the network answers
-// within the same game time whatever the machine's load, and a scripted run stays repeatable.
-// Most transfers of a headless run end within a few polls (a refused connection, a local
-// server), so the polls are close together: a millisecond each would outweigh the frames.
+// waits for the transfers in flight, so the network answers within the same game time whatever
+// the machine's load, and a scripted run stays repeatable.
 void WaitForNetwork(engine::HttpSystem* http) {
-    while (http && http->busy()) {
-        http->OnAfterRoutines();
-        if (http->busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    if (http) http->Settle();
 }
 
 // A window for play when asked for, or by default on a display when no script drives the run;

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string_view>
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
-#include "Core/World.h"
 #include "Input/Input.h"
 #include "Prefs/PlayerPrefs.h"
 #include "Scenes/SceneManager.h"
@@ -28,19 +26,9 @@ double Now() { return engine::Time::realtimeAsDouble(); }
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
-// An object by its path from a root of any loaded scene, persistent objects included. An
-// expectation asks every frame it waits, so the roots are read straight from the world.
+// A script's paths start at a root of any loaded scene, persistent objects included.
 GameObject* FindByPath(const std::string& path) {
-    if (!engine::World::Exists()) return nullptr;
-    const size_t slash = path.find('/');
-    const std::string_view first = std::string_view(path).substr(0, slash);
-    for (GameObject* go : engine::World::Current().objects()) {
-        engine::Transform& t = go->transform();
-        if (t.parent() || go->name != first) continue;
-        if (slash == std::string::npos) return go;
-        if (engine::Transform* found = t.Find(std::string_view(path).substr(slash + 1))) return &found->gameObject();
-    }
-    return nullptr;
+    return engine::SceneManager::FindByPath(path, engine::PathScope::LoadedScenes);
 }
 
 constexpr int kDragPointer = 7;

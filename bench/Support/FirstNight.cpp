@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
 #include "Core/Log.h"
 #include "Core/Settings.h"
@@ -26,7 +24,7 @@ FirstNight::FirstNight() {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     if (!server_.Start((data / "server.requests").string())) return;
-    engine::Settings::Set("config-url", server_.configUrl());
+    engine::Settings::Set("config-url", server_.ConfigUrl());
     engine::EngineOptions options;
     options.assetsDir = HOTEL_ASSETS_DIR;
     options.dataDir = (data / "save").string();
@@ -52,10 +50,7 @@ void FirstNight::Run(double seconds) {
     auto* http = engine::Systems::Get<engine::HttpSystem>();
     for (int frames = int(std::ceil(seconds / engine::Engine::options().frameStep - 1e-9)); frames > 0; --frames) {
         engine::Engine::Step();
-        while (http && http->busy()) {
-            http->OnAfterRoutines();
-            if (http->busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        if (http) http->Settle();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Support/ConfigServer.h"
+#include "ConfigServer.h"
 
 namespace bench {
 
@@ -33,7 +33,7 @@ public:
     void StepWalking();
 
 private:
-    ConfigServer server_;
+    engine::testing::ConfigServer server_;
     std::string data_;
     int walked_ = 0;
 };

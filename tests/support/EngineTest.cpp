@@ -1,6 +1,7 @@
 #include "EngineTest.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "Core/Settings.h"
 #include "Prefs/PlayerPrefs.h"
@@ -31,6 +32,11 @@ void EngineTest::TearDown() {
 void EngineTest::Press(KeyCode key) {
     Input::QueueKey(key, true);
     Input::QueueKey(key, false);
+}
+
+GameObject& EngineTest::ObjectAt(std::string_view path, PathScope scope) {
+    if (GameObject* found = SceneManager::FindByPath(path, scope)) return *found;
+    throw std::runtime_error("no object at " + std::string(path));
 }
 
 std::string EngineTest::DeeplyNested(int levels, const std::string& rest) {

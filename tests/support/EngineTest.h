@@ -8,6 +8,7 @@
 #include "Core/Log.h"
 #include "Engine/Engine.h"
 #include "Input/Input.h"
+#include "Scenes/SceneManager.h"
 
 namespace engine::testing {
 
@@ -25,6 +26,8 @@ protected:
     // Down in the next frame, up in the one after.
     static void Press(KeyCode key);
     static bool Logged(const std::string& text) { return Debug::CapturedContains(text); }
+    // The object at `path` (SceneManager::FindByPath); throws, naming the path, when there is none.
+    static GameObject& ObjectAt(std::string_view path, PathScope scope = PathScope::LoadedScenes);
 
     // {"deep": {"a": {"a": ... 1}}} with objects nested `levels` deep and `rest` (", ..." members)
     // after it: an object that grows copies its members, the deep one recursively.

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "ConfigServer.h"
 #include "Core/Log.h"
 #include "Support/ClosedNetwork.h"
-#include "Support/ConfigServer.h"
 #include "Support/SyncSwitch.h"
 #include "Time/Time.h"
 #include "hotel/Runner.h"
@@ -84,7 +84,8 @@ int Wait(pid_t pid) {
 // The configuration address of a run: its own server when the run names the server's arguments
 // in server.args, as the end-to-end runner starts it; otherwise a closed port. Empty, the reason
 // in `error`, when the server did not come up.
-std::string StartServer(bench::ConfigServer& server, const Run& run, const fs::path& data, std::string& error) {
+std::string StartServer(engine::testing::ConfigServer& server, const Run& run, const fs::path& data,
+                        std::string& error) {
     const fs::path argsFile = run.folder / "server.args";
     if (run.folder.empty() || !fs::exists(argsFile)) return bench::kClosedConfigUrl;
     std::vector<std::string> options;
@@ -93,7 +94,7 @@ std::string StartServer(bench::ConfigServer& server, const Run& run, const fs::p
         for (size_t at; (at = line.find("{run}")) != std::string::npos;) line.replace(at, 5, run.folder.string());
         if (!line.empty()) options.push_back(line);
     }
-    if (server.Start((data / "server.requests").string(), options)) return server.configUrl();
+    if (server.Start((data / "server.requests").string(), options)) return server.ConfigUrl();
     error = "the configuration server of " + run.folder.string() + " did not start: " + server.error();
     return "";
 }
@@ -127,7 +128,7 @@ void Play(benchmark::State& state) {
             state.PauseTiming();
             fs::remove_all(data);
             fs::create_directories(data);
-            bench::ConfigServer server;
+            engine::testing::ConfigServer server;
             const std::string configUrl = StartServer(server, run, data, failure);
             state.ResumeTiming();
             for (size_t i = 0; failure.empty() && i < run.scripts.size(); ++i) {

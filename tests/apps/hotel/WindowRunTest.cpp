@@ -2,7 +2,6 @@
 // the same scripts in a hidden window (a screenshot run) and headless: a script counts game time
 // the same way in each and sees one screen, so it passes in each and its pictures are the same.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,34 +13,18 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "PngFile.h"
 #include "ProgramRun.h"
 #include "VirtualDisplay.h"
 
 namespace engine::testing {
 namespace {
 
-// A PNG file's pixels, rows from the top; empty when it cannot be read.
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    static Png Read(const std::string& path) {
-        Png png;
-        int channels = 0;
-        stbi_uc* pixels = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4);
-        if (!pixels) return {};
-        png.rgba.assign(pixels, pixels + std::size_t(png.width) * png.height * 4);
-        stbi_image_free(pixels);
-        return png;
-    }
-
-    // Lettering: near white, as the subtitles are drawn.
-    bool White(int x, int y) const {
-        const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
-        return p[0] > 200 && p[1] > 200 && p[2] > 200;
-    }
-};
+// Lettering: near white, as the subtitles are drawn.
+bool White(const PngFile& png, int x, int y) {
+    const std::uint8_t* p = png.At(x, y);
+    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+}
 
 // The bounds of a patch of touching white pixels, rows from the top.
 struct Blob {
@@ -50,13 +33,13 @@ struct Blob {
     int height() const { return bottom - top + 1; }
 };
 
-std::vector<Blob> WhiteBlobs(const Png& png) {
+std::vector<Blob> WhiteBlobs(const PngFile& png) {
     std::vector<Blob> blobs;
     std::vector<bool> seen(std::size_t(png.width) * png.height, false);
     std::vector<std::pair<int, int>> pending;
     for (int y = 0; y < png.height; ++y) {
         for (int x = 0; x < png.width; ++x) {
-            if (seen[std::size_t(y) * png.width + x] || !png.White(x, y)) continue;
+            if (seen[std::size_t(y) * png.width + x] || !White(png, x, y)) continue;
             Blob blob{x, y, x, y};
             pending.emplace_back(x, y);
             seen[std::size_t(y) * png.width + x] = true;
@@ -68,7 +51,7 @@ std::vector<Blob> WhiteBlobs(const Png& png) {
                 const std::pair<int, int> around[] = {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
                 for (const auto& [nx, ny] : around) {
                     if (nx < 0 || ny < 0 || nx >= png.width || ny >= png.height) continue;
-                    if (seen[std::size_t(ny) * png.width + nx] || !png.White(nx, ny)) continue;
+                    if (seen[std::size_t(ny) * png.width + nx] || !White(png, nx, ny)) continue;
                     seen[std::size_t(ny) * png.width + nx] = true;
                     pending.emplace_back(nx, ny);
                 }
@@ -83,7 +66,7 @@ std::vector<Blob> WhiteBlobs(const Png& png) {
 // Three small dots side by side on a baseline, right after a capital and right before another
 // (the "H…T" of "YEAH…THERE"), spaced as letters are. A missing glyph drawn as '?' is a tall
 // hook over one dot.
-bool ShowsAnEllipsisBetweenCapitals(const Png& png) {
+bool ShowsAnEllipsisBetweenCapitals(const PngFile& png) {
     const std::vector<Blob> blobs = WhiteBlobs(png);
     for (const Blob& capital : blobs) {
         const int size = capital.height();
@@ -163,11 +146,11 @@ TEST_F(WindowRunTest, TheCheckInLineShowsItsEllipsisInAWindowAsInAScreenshotRun)
         hiddenData);
     ASSERT_EQ(hidden.code, 0) << hidden.output;
 
-    const Png shown = Png::Read(folder + "/window.png");
+    const PngFile shown = PngFile::Read(folder + "/window.png");
     ASSERT_EQ(shown.width, 1280);
     ASSERT_EQ(shown.height, 720);
     EXPECT_TRUE(ShowsAnEllipsisBetweenCapitals(shown)) << folder << "/window.png";
-    EXPECT_EQ(Png::Read(folder + "/hidden.png").rgba, shown.rgba) << "the window and the screenshot run differ";
+    EXPECT_EQ(PngFile::Read(folder + "/hidden.png").rgba, shown.rgba) << "the window and the screenshot run differ";
 }
 
 // The engine log without what only a window writes (its device, the sound device) and without

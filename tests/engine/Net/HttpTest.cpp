@@ -10,9 +10,11 @@
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Routine.h"
+#include "Core/System.h"
 #include "EngineTest.h"
 #include "Net/Http.h"
 #include "Net/HttpSettings.h"
+#include "Net/HttpSystem.h"
 #include "TestPictures.h"
 #include "TestServer.h"
 #include "Time/Time.h"
@@ -323,6 +325,26 @@ TEST_F(HttpTest, APictureIsDecodedOrRefused) {
     ASSERT_EQ(image.height, 4);
     EXPECT_EQ(image.rgba, TestPictures::RedOverBlue(8, 4));
     EXPECT_TRUE(Logged("/file/corrupt.png failed: broken picture"));
+}
+
+// Between frames the network is driven to its end, never completed: what ended completes in the
+// next frame's phase after routines, and a picture, whose decode starts there, one frame later.
+TEST_F(HttpTest, SettlingEndsTransfersAndDecodesAndLeavesTheirCompletionToTheFrames) {
+    server->Serve("good.png", TestPictures::Png(8, 4, TestPictures::RedOverBlue(8, 4)));
+    auto text = Http::GetText(server->Url("/text"), 5);
+    auto picture = Http::GetImage(server->Url("/file/good.png"));
+    HttpSystem& http = *Systems::Get<HttpSystem>();
+    http.Settle();
+    EXPECT_FALSE(text->isDone());
+    EXPECT_FALSE(picture->isDone());
+    Step();
+    EXPECT_EQ(text->result(), HttpResult::Success) << text->error();
+    EXPECT_FALSE(picture->isDone());
+    http.Settle();
+    EXPECT_FALSE(picture->isDone()) << "decoded between frames, completed only in one";
+    Step();
+    EXPECT_EQ(picture->result(), HttpResult::Success) << picture->error();
+    EXPECT_EQ(picture->image().width, 8);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "EngineTest.h"
 #include "Rendering/MeshRenderer.h"
 #include "Scenes/SceneFile.h"
+#include "Scenes/SceneFileWriter.h"
 
 namespace engine::testing {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(MeshRendererTest, SceneFilesNameTheMeshAndGiveTheMaterialsColourAndEmissi
         EXPECT_EQ(PrimitiveTypeName(renderer->mesh), std::string(mesh));
         EXPECT_EQ(renderer->color, Color(0.5f, 0.4f, 0.3f, 0.8f));
         EXPECT_EQ(renderer->emission, Color(2, 1, 0, 1));
-        EXPECT_EQ(SceneFile::Write({object})["objects"][0]["components"][0]["mesh"], mesh);
+        EXPECT_EQ(SceneFileWriter::Write({object})["objects"][0]["components"][0]["mesh"], mesh);
     }
     const MeshRenderer* plain = Build(R"({"objects": [{"name": "Box", "components": [{"type": "MeshRenderer"}]}]})")
                                     .at(0)

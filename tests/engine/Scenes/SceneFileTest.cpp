@@ -7,6 +7,7 @@
 #include "Core/WorldBatch.h"
 #include "EngineTest.h"
 #include "Scenes/SceneFile.h"
+#include "Scenes/SceneFileWriter.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Template.h"
 #include "TestComponents.h"
@@ -62,13 +63,13 @@ TEST_F(SceneFileTest, EveryFieldKindIsReadAndSurvivesARoundTrip) {
     kinds->clicked.Invoke();
     EXPECT_EQ(Recorder::Journal(), (std::vector<std::string>{"Child.Count:4", "Child.Say:hi", "Child.OnDisable"}));
 
-    const Json written = SceneFile::Write(SceneManager::GetActiveScene().GetRootGameObjects());
+    const Json written = SceneFileWriter::Write(SceneManager::GetActiveScene().GetRootGameObjects());
     std::vector<GameObject*> roots;
     {
         WorldBatch batch(World::Current());
         roots = SceneFile::Build(written, "written.json", nullptr);
     }
-    EXPECT_EQ(SceneFile::Write(roots), written);
+    EXPECT_EQ(SceneFileWriter::Write(roots), written);
     auto* copy = roots[0]->GetComponent<FieldKinds>();
     EXPECT_EQ(copy->label, kinds->label);
     EXPECT_EQ(copy->recorder.TryGet(), roots[0]->transform().Find("Child")->gameObject().GetComponent<Recorder>());
@@ -250,11 +251,25 @@ TEST_F(SceneFileTest, ObjectsMarkedNotToBeSavedAreLeftOutOfAWrittenScene) {
     kept->AddComponent<Recorder>()->hideFlags = HideFlags::DontSave;
     GameObject* loose = GameObject::Create("Loose");
     loose->hideFlags = HideFlags::DontSaveInBuild;
-    const Json written = SceneFile::Write({kept, loose});
+    const Json written = SceneFileWriter::Write({kept, loose});
     ASSERT_EQ(written["objects"].size(), 1u);
     EXPECT_TRUE(written["objects"][0]["children"].empty());
     EXPECT_TRUE(written["objects"][0]["components"].empty());
     EXPECT_TRUE(HasAll(capture->hideFlags, HideFlags::HideInHierarchy | HideFlags::DontSave));
+}
+
+// A written reference names its object by the names on the way down, whatever they hold.
+TEST_F(SceneFileTest, AWrittenReferenceIsReadBackAsTheObjectItNamed) {
+    GameObject* box = GameObject::Create("Box");
+    GameObject* lid = GameObject::Create(".Lid", &GameObject::Create("[0]", &box->transform())->transform());
+    box->AddComponent<FieldKinds>()->other = lid;
+    const Json written = SceneFileWriter::Write({box});
+    EXPECT_EQ(written["objects"][0]["components"][0]["other"], Json({{"ref", "Box/[0]/.Lid"}}));
+    WorldBatch batch(World::Current());
+    const std::vector<GameObject*> roots = SceneFile::Build(written, "written.json", nullptr);
+    batch.Commit();
+    EXPECT_EQ(roots[0]->GetComponent<FieldKinds>()->other.TryGet(),
+              &roots[0]->transform().Find("[0]/.Lid")->gameObject());
 }
 
 TEST_F(SceneFileTest, CommentsAreAllowed) { EXPECT_EQ(Refusal("// a scene\n{\"objects\": [/* none */]}"), ""); }

@@ -149,5 +149,40 @@ TEST_F(SceneManagerTest, BuildListPathsAndIndices) {
     EXPECT_EQ(SceneManager::GetBuildIndexByName("Kinds"), 4);
 }
 
+// A path names a root and then children; roots of one name are tried in turn, and the scope says
+// whether the persistent objects count.
+TEST_F(SceneManagerTest, AnObjectIsFoundByItsPathFromARootInTheScopeAsked) {
+    SceneManager::LoadScene("First");
+    GameObject* menuCanvas = GameObject::Create("Canvas");
+    GameObject* menu = GameObject::Create("Menu", &menuCanvas->transform());
+    GameObject* newGame = GameObject::Create("NewGame", &menu->transform());
+    newGame->SetActive(false);
+    GameObject* panel = GameObject::Create("Panel", &GameObject::Create("Canvas")->transform());
+    GameObject* keeper = GameObject::Create("Keeper");
+    DontDestroyOnLoad(keeper);
+    GameObject* badge = GameObject::Create("Badge", &keeper->transform());
+
+    const struct {
+        const char* path;
+        PathScope scope;
+        GameObject* found;
+    } cases[] = {
+        {"One", PathScope::ActiveScene, GameObject::Find("One")},
+        {"Canvas", PathScope::ActiveScene, menuCanvas},
+        {"Canvas/Menu/NewGame", PathScope::ActiveScene, newGame},
+        {"Canvas/Panel", PathScope::ActiveScene, panel},
+        {"Keeper/Badge", PathScope::LoadedScenes, badge},
+        {"Keeper/Badge", PathScope::ActiveScene, nullptr},
+        {"Canvas/Nowhere", PathScope::LoadedScenes, nullptr},
+        {"Menu", PathScope::LoadedScenes, nullptr},
+        {"", PathScope::LoadedScenes, nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SceneManager::FindByPath(c.path, c.scope), c.found) << c.path;
+
+    SceneManager::LoadScene("Second");
+    EXPECT_EQ(SceneManager::FindByPath("Canvas", PathScope::LoadedScenes), nullptr);
+    EXPECT_EQ(SceneManager::FindByPath("Keeper/Badge", PathScope::LoadedScenes), badge);
+}
+
 }  // namespace
 }  // namespace engine::testing

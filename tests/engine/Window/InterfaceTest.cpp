@@ -81,17 +81,6 @@ struct Element {
     Rect box;
 };
 
-// An object by its path from a root of any loaded scene, inactive ones included.
-GameObject* FindByPath(const std::string& path) {
-    const std::size_t slash = path.find('/');
-    for (Transform* t : GameObject::FindObjectsOfType<Transform>(true)) {
-        if (t->parent() || t->gameObject().name != path.substr(0, slash)) continue;
-        if (slash == std::string::npos) return &t->gameObject();
-        if (Transform* found = t->Find(path.substr(slash + 1))) return &found->gameObject();
-    }
-    return nullptr;
-}
-
 std::string PathOf(const Transform& t) {
     return t.parent() ? PathOf(*t.parent()) + "/" + t.gameObject().name : t.gameObject().name;
 }
@@ -170,26 +159,13 @@ TEST_P(ScreenLayoutTest, ControlsAndLettersStayOnTheScreenInTheirBoxesAndApart) 
         Step(3);
     }
     // Shown at once, before the scene's own steps could take them away again.
-    for (const char* path : screen.show) {
-        GameObject* object = FindByPath(path);
-        ASSERT_NE(object, nullptr) << path;
-        object->SetActive(true);
-    }
-    for (const char* path : screen.hide) {
-        GameObject* object = FindByPath(path);
-        ASSERT_NE(object, nullptr) << path;
-        object->SetActive(false);
-    }
-    for (const auto& [path, line] : screen.texts) {
-        GameObject* object = FindByPath(path);
-        ASSERT_NE(object, nullptr) << path;
-        object->GetComponent<Text>()->text = line;
-    }
+    for (const char* path : screen.show) ObjectAt(path).SetActive(true);
+    for (const char* path : screen.hide) ObjectAt(path).SetActive(false);
+    for (const auto& [path, line] : screen.texts) ObjectAt(path).GetComponent<Text>()->text = line;
 
     std::vector<Element> elements;
     for (const char* path : screen.roots) {
-        GameObject* root = FindByPath(path);
-        ASSERT_NE(root, nullptr) << path;
+        GameObject* root = &ObjectAt(path);
         ASSERT_TRUE(root->activeInHierarchy()) << path;
         float alpha = 1.0f;
         for (const Transform* p = root->transform().parent(); p; p = p->parent()) alpha *= GroupAlpha(p->gameObject());
@@ -229,12 +205,12 @@ TEST_F(InterfaceTest, ASteadyPauseMenuFrameReusesItsLayoutsAndPictures) {
     EXPECT_EQ(counts.drawCalls, 2) << "the capture, which hides the night's controls and the panel under it, "
                                       "then every control and label above it";
 
-    FindByPath("Controller/PauseMenu/Panel/SensitivityValue")->GetComponent<Text>()->text = "31";
+    ObjectAt("Controller/PauseMenu/Panel/SensitivityValue").GetComponent<Text>()->text = "31";
     Step();
     EXPECT_EQ(counts.textLayouts, 1) << "only the label that changed";
-    GameObject* capture = FindByPath("Controller/PauseMenu/Panel/BlurredBackground");
-    capture->SetActive(false);
-    capture->SetActive(true);
+    GameObject& capture = ObjectAt("Controller/PauseMenu/Panel/BlurredBackground");
+    capture.SetActive(false);
+    capture.SetActive(true);
     int uploads = 0;
     for (int frame = 0; frame < 5; ++frame) {
         Step();

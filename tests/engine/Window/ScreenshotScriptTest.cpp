@@ -1,7 +1,6 @@
 // The game as a player meets it: scripts in screens/ drive the real runner in a hidden window to
 // the moments that must show on screen, and each picture is judged by its pixels.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "EngineTest.h"
+#include "PngFile.h"
 #include "ProgramRun.h"
 #include "Window/Window.h"
 
@@ -19,12 +19,7 @@ namespace engine::testing {
 namespace {
 
 // A picture as written, rows from the top.
-struct Shot {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    const std::uint8_t* At(int x, int y) const { return &rgba[(std::size_t(y) * width + x) * 4]; }
+struct Shot : PngFile {
     int Count(int x0, int y0, int x1, int y1, const std::function<bool(int r, int g, int b)>& test) const {
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -85,15 +80,11 @@ protected:
         EXPECT_EQ(run.code, 0) << run.output;
         std::map<std::string, Shot> pictures;
         for (const std::string& shot : shots) {
-            Shot& s = pictures[shot];
-            int channels = 0;
-            stbi_uc* pixels = stbi_load((out + "/" + shot + ".png").c_str(), &s.width, &s.height, &channels, 4);
-            if (!pixels) {
+            Shot& s = pictures[shot] = Shot{PngFile::Read(out + "/" + shot + ".png")};
+            if (s.rgba.empty()) {
                 ADD_FAILURE() << "no picture " << shot;
                 continue;
             }
-            s.rgba.assign(pixels, pixels + std::size_t(s.width) * s.height * 4);
-            stbi_image_free(pixels);
             EXPECT_EQ(s.width, 1280);
             EXPECT_EQ(s.height, 720);
         }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "Core/GameObject.h"
 #include "Core/Log.h"
@@ -13,18 +11,13 @@
 
 namespace game {
 
-// A game fixture whose clocks stand still while an HTTP transfer runs: the network is pumped
-// until it is idle (at most a few real seconds) before each frame, so a request to the local
-// server takes the frames it takes in the game, whatever the machine's load.
+// A game fixture whose clocks stand still while an HTTP transfer runs, as the runner's do: the
+// network is settled before each frame, so a request to the local server takes the frames it
+// takes in the game, whatever the machine's load.
 class AdsTest : public GameTest {
 protected:
     static void Settle() {
-        auto* http = engine::Systems::Get<engine::HttpSystem>();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(12);
-        while (http && http->busy() && std::chrono::steady_clock::now() < deadline) {
-            http->OnAfterRoutines();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        if (auto* http = engine::Systems::Get<engine::HttpSystem>()) http->Settle();
     }
     static void StepSettled(double seconds) {
         const double end = engine::Time::realtimeAsDouble() + seconds;

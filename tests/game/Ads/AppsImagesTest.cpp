@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+using engine::testing::ConfigServer;
+
 class AppsImagesTest : public AdsTest {
 protected:
     Apps_Images* panel = nullptr;

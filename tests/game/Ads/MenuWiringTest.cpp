@@ -17,6 +17,8 @@
 namespace game {
 namespace {
 
+using engine::testing::ConfigServer;
+
 // The game's own scenes against the local configuration server: what the main menu shows once
 // the reply has come.
 class MenuWiringTest : public AdsTest {
@@ -25,17 +27,8 @@ protected:
         BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
         engine::PlayerPrefs::SetInt("UserOptedOut", 0);
     }
-    static engine::GameObject& Object(const std::string& path) {
-        const size_t slash = path.find('/');
-        for (engine::Transform* t : engine::GameObject::FindObjectsOfType<engine::Transform>(true)) {
-            if (t->parent() || t->gameObject().name != path.substr(0, slash)) continue;
-            if (slash == std::string::npos) return t->gameObject();
-            if (engine::Transform* found = t->Find(path.substr(slash + 1))) return found->gameObject();
-        }
-        throw std::runtime_error("no object " + path);
-    }
     static void Click(const std::string& path) {
-        ASSERT_TRUE(engine::UI::Click(Object(path))) << path;
+        ASSERT_TRUE(engine::UI::Click(ObjectAt(path))) << path;
         StepSettled(0.05);
     }
     void BootToMenu(const std::string& configUrl) {
@@ -54,40 +47,40 @@ TEST_F(MenuWiringTest, AReplyWithFeaturedAppsAndANewerVersionFillsTheMenu) {
     ConfigServer server(reply, {"--fail-first", "1"});
     ASSERT_TRUE(server.running());
     BootToMenu(server.ConfigUrl());
-    EXPECT_FALSE(Object("Canvas/Menu/MoreGames").activeSelf());
-    EXPECT_TRUE(Object("Canvas/Rate").activeSelf());
+    EXPECT_FALSE(ObjectAt("Canvas/Menu/MoreGames").activeSelf());
+    EXPECT_TRUE(ObjectAt("Canvas/Rate").activeSelf());
     StepSettled(10);
     ASSERT_EQ(server.ConfigRequests(), 2);
-    EXPECT_TRUE(Object("Canvas/Menu/MoreGames").activeSelf());
-    EXPECT_FALSE(Object("Canvas/Rate").activeSelf());
-    EXPECT_TRUE(Object("Canvas/Menu/Credits").activeSelf());
-    EXPECT_TRUE(Object("Panels/UpdatePanel").activeSelf());
-    EXPECT_TRUE(Object("Show/MenuOverlay/FeaturedCard").activeSelf());
-    EXPECT_TRUE(Object("Show/MenuOverlay/FeaturedCard/Picture").GetComponent<engine::Image>()->overrideSprite);
-    EXPECT_EQ(Object("Show/MenuOverlay/FeaturedCard/Name").GetComponent<engine::Text>()->text, "Lantern Street");
+    EXPECT_TRUE(ObjectAt("Canvas/Menu/MoreGames").activeSelf());
+    EXPECT_FALSE(ObjectAt("Canvas/Rate").activeSelf());
+    EXPECT_TRUE(ObjectAt("Canvas/Menu/Credits").activeSelf());
+    EXPECT_TRUE(ObjectAt("Panels/UpdatePanel").activeSelf());
+    EXPECT_TRUE(ObjectAt("Show/MenuOverlay/FeaturedCard").activeSelf());
+    EXPECT_TRUE(ObjectAt("Show/MenuOverlay/FeaturedCard/Picture").GetComponent<engine::Image>()->overrideSprite);
+    EXPECT_EQ(ObjectAt("Show/MenuOverlay/FeaturedCard/Name").GetComponent<engine::Text>()->text, "Lantern Street");
 
     Click("Panels/UpdatePanel/Window/Update");
     ASSERT_FALSE(engine::Application::openedURLs().empty());
     EXPECT_EQ(engine::Application::openedURLs().back(), server.Url("/store/hotel-nights"));
     Click("Panels/UpdatePanel/Window/Close");
-    EXPECT_FALSE(Object("Panels/UpdatePanel").activeSelf());
+    EXPECT_FALSE(ObjectAt("Panels/UpdatePanel").activeSelf());
 
     Click("Canvas/Menu/MoreGames");
-    ASSERT_TRUE(Object("Show/MenuOverlay/MoreGamesPanel").activeSelf());
-    EXPECT_EQ(Object("Show/MenuOverlay/MoreGamesPanel/Window/App3/Name").GetComponent<engine::Text>()->text,
+    ASSERT_TRUE(ObjectAt("Show/MenuOverlay/MoreGamesPanel").activeSelf());
+    EXPECT_EQ(ObjectAt("Show/MenuOverlay/MoreGamesPanel/Window/App3/Name").GetComponent<engine::Text>()->text,
               "Night Ferry");
     Click("Show/MenuOverlay/MoreGamesPanel/Window/App2");
     EXPECT_EQ(engine::Application::openedURLs().back(), server.Url("/apps/quiet-ward"));
     Click("Show/MenuOverlay/MoreGamesPanel/Window/Close");
-    EXPECT_FALSE(Object("Show/MenuOverlay/MoreGamesPanel").activeSelf());
+    EXPECT_FALSE(ObjectAt("Show/MenuOverlay/MoreGamesPanel").activeSelf());
 
     // A night hides the overlay; the menu shows it again.
     engine::SceneManager::LoadScene("FirstNight");
     Step(2);
-    EXPECT_FALSE(Object("Show/MenuOverlay").activeSelf());
+    EXPECT_FALSE(ObjectAt("Show/MenuOverlay").activeSelf());
     engine::SceneManager::LoadScene("MainMenu");
     Step(2);
-    EXPECT_TRUE(Object("Show/MenuOverlay").activeSelf());
+    EXPECT_TRUE(ObjectAt("Show/MenuOverlay").activeSelf());
 }
 
 TEST_F(MenuWiringTest, AReplyBeforeTheMenuIsAppliedAtTheMenusStartWithoutAnUpdatePanel) {
@@ -96,10 +89,10 @@ TEST_F(MenuWiringTest, AReplyBeforeTheMenuIsAppliedAtTheMenusStartWithoutAnUpdat
     std::ofstream(reply) << in.rdbuf();
     ConfigServer server(reply);
     BootToMenu(server.ConfigUrl());
-    EXPECT_TRUE(Object("Canvas/Menu/MoreGames").activeSelf());
-    EXPECT_FALSE(Object("Canvas/Rate").activeSelf());
-    EXPECT_TRUE(Object("Show/MenuOverlay/FeaturedCard").activeSelf());
-    EXPECT_FALSE(Object("Panels/UpdatePanel").activeSelf()) << "no menu was there when the newer version was named";
+    EXPECT_TRUE(ObjectAt("Canvas/Menu/MoreGames").activeSelf());
+    EXPECT_FALSE(ObjectAt("Canvas/Rate").activeSelf());
+    EXPECT_TRUE(ObjectAt("Show/MenuOverlay/FeaturedCard").activeSelf());
+    EXPECT_FALSE(ObjectAt("Panels/UpdatePanel").activeSelf()) << "no menu was there when the newer version was named";
 }
 
 TEST_F(MenuWiringTest, InReviewTheCreditsButtonHidesWhenTheReplyComes) {
@@ -107,11 +100,11 @@ TEST_F(MenuWiringTest, InReviewTheCreditsButtonHidesWhenTheReplyComes) {
     std::ofstream(reply) << "true\nfalse\nc\nn1\nl1\ni1\nn2\nl2\ni2\nn3\nl3\ni3\n45\ntrue\n";
     ConfigServer server(reply);
     BootToMenu(server.ConfigUrl());
-    EXPECT_FALSE(Object("Canvas/Menu/MoreGames").activeSelf());
-    EXPECT_TRUE(Object("Canvas/Rate").activeSelf());
+    EXPECT_FALSE(ObjectAt("Canvas/Menu/MoreGames").activeSelf());
+    EXPECT_TRUE(ObjectAt("Canvas/Rate").activeSelf());
     EXPECT_TRUE(Show::InReview);
-    EXPECT_FALSE(Object("Canvas/Menu/Credits").activeSelf()) << "the scene has it off and in review it stays off";
-    EXPECT_FALSE(Object("Panels/UpdatePanel").activeSelf());
+    EXPECT_FALSE(ObjectAt("Canvas/Menu/Credits").activeSelf()) << "the scene has it off and in review it stays off";
+    EXPECT_FALSE(ObjectAt("Panels/UpdatePanel").activeSelf());
 }
 
 }  // namespace

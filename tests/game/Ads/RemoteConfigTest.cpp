@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <vector>
 
@@ -16,6 +17,8 @@
 
 namespace game {
 namespace {
+
+using engine::testing::ConfigServer;
 
 const std::vector<std::string> kGood = {"true", "true", "Comment",   "App One", "pic1", "id1", "App Two",
                                         "pic2", "id2",  "App Three", "pic3",    "id3",  "45",  "false"};

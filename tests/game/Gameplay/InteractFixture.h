@@ -52,16 +52,8 @@ protected:
         engine::SceneFile::Build(engine::SceneFile::Parse(text, "fixture.json"), "fixture.json", nullptr);
         batch.Commit();
     }
-    // An object by its path from a root of the active scene, active or not.
     static engine::GameObject* Object(std::string_view path) {
-        const std::string_view rootName = path.substr(0, path.find('/'));
-        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-            if (root->name != rootName) continue;
-            if (rootName.size() == path.size()) return root;
-            engine::Transform* child = root->transform().Find(path.substr(rootName.size() + 1));
-            return child ? &child->gameObject() : nullptr;
-        }
-        return nullptr;
+        return engine::SceneManager::FindByPath(path, engine::PathScope::ActiveScene);
     }
     template <class T>
     static T* Find(std::string_view path) {

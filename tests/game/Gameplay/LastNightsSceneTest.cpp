@@ -33,16 +33,7 @@ protected:
         engine::SceneManager::LoadScene(scene);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), scene);
     }
-    static GameObject& At(const char* path) {
-        for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-            const std::string p(path);
-            const std::string first = p.substr(0, p.find('/'));
-            if (root->name != first) continue;
-            if (first.size() == p.size()) return *root;
-            if (engine::Transform* t = root->transform().Find(p.substr(first.size() + 1))) return t->gameObject();
-        }
-        throw std::runtime_error(std::string("no object at ") + path);
-    }
+    static GameObject& At(const char* path) { return ObjectAt(path, engine::PathScope::ActiveScene); }
 };
 
 TEST_F(LastNightsSceneTest, TheFifthNightHoldsFortyOnionsTheCountdownTheBlockerAndTheHunter) {

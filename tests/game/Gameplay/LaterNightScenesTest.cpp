@@ -39,13 +39,7 @@ protected:
         StepSeconds(0.2);
     }
     static GameObject* Find(const std::string& path) {
-        for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-            const auto slash = path.find('/');
-            if (path.substr(0, slash) != root->name) continue;
-            if (slash == std::string::npos) return root;
-            if (engine::Transform* t = root->transform().Find(path.substr(slash + 1))) return &t->gameObject();
-        }
-        return nullptr;
+        return engine::SceneManager::FindByPath(path, engine::PathScope::ActiveScene);
     }
     template <class T>
     static T* Part(const std::string& path) {

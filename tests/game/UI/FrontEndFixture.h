@@ -32,28 +32,16 @@ protected:
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
-    // An object by its path from a root, the first root of that name (the persistent ones first).
-    static engine::GameObject& Object(std::string_view path) {
-        const size_t slash = path.find('/');
-        const std::string_view first = path.substr(0, slash);
-        for (engine::Transform* t : engine::GameObject::FindObjectsOfType<engine::Transform>(true)) {
-            if (t->parent() || t->gameObject().name != first) continue;
-            if (slash == std::string_view::npos) return t->gameObject();
-            if (engine::Transform* found = t->Find(path.substr(slash + 1))) return found->gameObject();
-        }
-        throw std::runtime_error("no object at " + std::string(path));
-    }
-
     template <class T>
     static T& Component(std::string_view path) {
-        T* component = Object(path).GetComponent<T>();
+        T* component = ObjectAt(path).GetComponent<T>();
         if (!component) throw std::runtime_error("no component of the wanted type at " + std::string(path));
         return *component;
     }
 
     // Pressed and released in the next frame, as a finger would.
     static void Click(std::string_view path) {
-        if (!engine::UI::Click(Object(path))) throw std::runtime_error(std::string(path) + " has no rectangle");
+        if (!engine::UI::Click(ObjectAt(path))) throw std::runtime_error(std::string(path) + " has no rectangle");
         Step(2);
     }
 

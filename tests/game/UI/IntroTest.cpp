@@ -33,7 +33,7 @@ protected:
     static PlayState Timeline() { return Component<engine::PlayableDirector>("Intro").state(); }
     static engine::Button& StartButton() { return Component<engine::Button>("Intro/Screen/StartButton"); }
     static bool StartButtonArmed() {
-        return Object("Intro/Screen/StartButton").activeInHierarchy() && StartButton().interactable;
+        return ObjectAt("Intro/Screen/StartButton").activeInHierarchy() && StartButton().interactable;
     }
     static WarningTracker& Overlay() { return *WarningTracker::Instance; }
     static int Overlays() { return int(engine::GameObject::FindObjectsOfType<WarningTracker>(true).size()); }
@@ -61,7 +61,7 @@ TEST_F(IntroTest, TheIntroWaitsForTheWarningThenRunsItsTimelineAndArmsTheStartBu
     EXPECT_FALSE(StartButtonArmed());
 
     Click("WarningOverlay/Window/OK");
-    EXPECT_FALSE(Object("WarningOverlay/Window/OK").activeSelf());
+    EXPECT_FALSE(ObjectAt("WarningOverlay/Window/OK").activeSelf());
     EXPECT_EQ(Timeline(), PlayState::Playing);
     StepSeconds(1.0);
     EXPECT_FALSE(Overlay().IsVisible());
@@ -142,7 +142,7 @@ TEST_F(IntroTest, AnOverlayFirstCreatedInTheMenuNeverShowsAfterContinue) {
     EXPECT_FALSE(menuOverlay->activeSelf());
     Load("StartScene");
     StepSeconds(1.4);
-    EXPECT_FALSE(Object("WarningOverlay").activeSelf());
+    EXPECT_FALSE(ObjectAt("WarningOverlay").activeSelf());
     EXPECT_EQ(Timeline(), PlayState::Playing);
 }
 
@@ -160,7 +160,7 @@ TEST_F(IntroTest, AFadeDurationNotAboveZeroFadesInOverOneSecond) {
 TEST_F(IntroTest, WithoutAnyOverlayTheIntroGoesOnAfterTheFadeIn) {
     BootToMenu();
     Load("StartScene");
-    engine::Object::DestroyImmediate(&Object("WarningOverlay"));
+    engine::Object::DestroyImmediate(&ObjectAt("WarningOverlay"));
     StepSeconds(1.4);
     EXPECT_EQ(Timeline(), PlayState::Playing);
     EXPECT_TRUE(Logged("no warning overlay in this run"));

@@ -40,7 +40,7 @@ protected:
         EXPECT_EQ(group.alpha, on ? 1.0f : 0.6f) << path;
         return on;
     }
-    static bool WarningShown() { return Object("Panels/WarningPanel").activeSelf(); }
+    static bool WarningShown() { return ObjectAt("Panels/WarningPanel").activeSelf(); }
     static float MusicVolume() { return Component<engine::AudioSource>("AudioManager/Music").volume; }
     // The store as the next run would read it.
     static std::optional<std::string> StoredOnDisk(const char* key) {
@@ -196,9 +196,9 @@ TEST_F(MainMenuTest, ThePanelsOpenAndCloseAndRateAndShareUseTheStoreLink) {
         SCOPED_TRACE(name);
         const std::string panel = std::string("Panels/") + name + "Panel";
         Click(std::string("Canvas/Menu/") + name);
-        EXPECT_TRUE(Object(panel).activeSelf());
+        EXPECT_TRUE(ObjectAt(panel).activeSelf());
         Click(panel + "/Window/Close");
-        EXPECT_FALSE(Object(panel).activeSelf());
+        EXPECT_FALSE(ObjectAt(panel).activeSelf());
     }
     const std::string link = "https://play.google.com/store/apps/details?id=" + engine::Application::identifier();
     Click("Canvas/Rate");
@@ -219,21 +219,21 @@ TEST_F(MainMenuTest, ThePanelsOpenAndCloseAndRateAndShareUseTheStoreLink) {
 // credits button comes up since the game is not in review.
 TEST_F(MainMenuTest, WithoutFeaturedAppsRateShowsAndMoreGamesStaysHidden) {
     BootToMenu();
-    EXPECT_FALSE(Object("Canvas/Menu/MoreGames").activeSelf());
-    EXPECT_TRUE(Object("Canvas/Rate").activeSelf());
-    EXPECT_TRUE(Object("Canvas/Menu/Credits").activeSelf());
-    EXPECT_TRUE(Object("Show/MenuOverlay").activeSelf());
+    EXPECT_FALSE(ObjectAt("Canvas/Menu/MoreGames").activeSelf());
+    EXPECT_TRUE(ObjectAt("Canvas/Rate").activeSelf());
+    EXPECT_TRUE(ObjectAt("Canvas/Menu/Credits").activeSelf());
+    EXPECT_TRUE(ObjectAt("Show/MenuOverlay").activeSelf());
 }
 
 // The release goes to the button that took the press, wherever the finger is by then.
 TEST_F(MainMenuTest, AReleaseAwayFromAPressedButtonStillClicks) {
     StoreStay("SecondNight");
     BootToMenu();
-    const auto centre = engine::UI::ScreenCentreOf(Object("Canvas/Menu/Continue"));
+    const auto centre = engine::UI::ScreenCentreOf(ObjectAt("Canvas/Menu/Continue"));
     ASSERT_TRUE(centre);
     engine::EventSystem::QueuePointerDown(3, *centre);
     Step();
-    EXPECT_NEAR(Object("Canvas/Menu/Continue").transform().localScale().x, 0.8f, 0.2f);
+    EXPECT_NEAR(ObjectAt("Canvas/Menu/Continue").transform().localScale().x, 0.8f, 0.2f);
     engine::EventSystem::QueuePointerUp(3, {5.0f, 5.0f});
     Step();
     EXPECT_TRUE(Logged("Continue Button Clicked"));

@@ -53,11 +53,11 @@ protected:
     }
 
     static void ExpectAbove(const std::string& modalPath, const std::vector<std::string>& underPaths) {
-        GameObject& modal = Object(modalPath);
+        GameObject& modal = ObjectAt(modalPath);
         ShowWithParents(modal);
         for (const std::string& underPath : underPaths) {
             SCOPED_TRACE(modalPath + " over " + underPath);
-            GameObject& under = Object(underPath);
+            GameObject& under = ObjectAt(underPath);
             ShowWithParents(under);
             Step();
             const engine::Canvas* modalCanvas = engine::Canvas::RootOf(modal.transform());
@@ -106,7 +106,7 @@ TEST_F(ModalLayersTest, TheMainMenusPanelsLieAboveTheMenuAndTheFeaturedCard) {
     for (const char* panel : {"Panels/WarningPanel", "Panels/CreditsPanel", "Panels/RemoveAdsPanel",
                               "Panels/UpdatePanel", "Panels/MoreGamesPanel"}) {
         ExpectAbove(panel, {"Canvas/Menu", "Canvas/Share", "Show/MenuOverlay/FeaturedCard"});
-        Object(panel).SetActive(false);
+        ObjectAt(panel).SetActive(false);
     }
     ExpectAbove("Show/MenuOverlay/MoreGamesPanel", {"Canvas/Menu", "Canvas/Share"});
 }

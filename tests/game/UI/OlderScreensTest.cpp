@@ -56,7 +56,7 @@ TEST_F(OlderScreensTest, WithoutTheOlderKeyContinueIsDimAndDoesNothingAndNewGame
     const auto& group = Component<engine::CanvasGroup>("Menu/Continue");
     EXPECT_FALSE(group.interactable);
     EXPECT_FLOAT_EQ(group.alpha, 0.2f);
-    Object("Menu").GetComponent<spaceToSkipFirstAnim>()->Continue();
+    ObjectAt("Menu").GetComponent<spaceToSkipFirstAnim>()->Continue();
     Step(2);
     EXPECT_EQ(ActiveScene(), "StartAnimation");
     Click("Menu/NewGame");
@@ -73,7 +73,7 @@ TEST_F(OlderScreensTest, WithTheOlderKeyNewGameOnlyWarnsAndStartingOverKeepsEver
     EXPECT_FLOAT_EQ(group.alpha, 1.0f);
     Click("Menu/NewGame");
     EXPECT_EQ(ActiveScene(), "StartAnimation");
-    EXPECT_TRUE(Object("Menu/Warning").activeSelf());
+    EXPECT_TRUE(ObjectAt("Menu/Warning").activeSelf());
     Click("Menu/Warning/StartOver");
     EXPECT_EQ(ActiveScene(), "FirstNight");
     EXPECT_EQ(engine::PlayerPrefs::GetString("LASTSCENEPLAYED"), "FirstNight") << "the night's own saver wrote it";
@@ -103,8 +103,8 @@ protected:
 };
 
 TEST_F(ThanksPanelTest, TheClosingCaptionsAndTheGagComeFirstAndThePanelStays) {
-    EXPECT_TRUE(Object("Ending/Screen/Thanks").activeSelf());
-    EXPECT_FALSE(Object("Ending/Screen/Captions/Dawn").activeSelf());
+    EXPECT_TRUE(ObjectAt("Ending/Screen/Thanks").activeSelf());
+    EXPECT_FALSE(ObjectAt("Ending/Screen/Captions/Dawn").activeSelf());
     EXPECT_EQ(Count("Audio: \"Gag\" plays \"Fart\""), 1);
     EXPECT_TRUE(engine::Cursor::visible);
     EXPECT_EQ(engine::Cursor::lockState, engine::CursorLockMode::None);

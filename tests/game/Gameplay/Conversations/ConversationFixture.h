@@ -59,13 +59,8 @@ protected:
         volume->SetSize({6.0f, 2.0f, 6.0f});
         volume->SetIsTrigger(true);
         engine::GameObject::Create("HostPoint", &host->transform())->transform().SetLocalPosition({0.0f, 0.8f, 2.0f});
-        C* c = host->AddComponent<C>();
-        c->sceneIndex = sceneIndex;
-        c->Subtitle = panel;
-        c->BrommText = hostText;
-        c->PlayerText = playerText;
-        c->E_UiLocked = promptAnimator;
-        return c;
+        host->AddComponent<C>();
+        return Wire<C>(*host, sceneIndex);
     }
 
     // Objects from a template's text, as a scene file writes them; references name paths from its root.

@@ -23,13 +23,7 @@ class ConversationScenesTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override { BootWith(HOTEL_ASSETS_DIR, TempDir("data")); }
     static GameObject* Find(const std::string& path) {
-        for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-            if (path == root->name) return root;
-            const auto slash = path.find('/');
-            if (path.substr(0, slash) != root->name || slash == std::string::npos) continue;
-            if (engine::Transform* t = root->transform().Find(path.substr(slash + 1))) return &t->gameObject();
-        }
-        return nullptr;
+        return engine::SceneManager::FindByPath(path, engine::PathScope::ActiveScene);
     }
     // Everything the scene's conversation parts report about their wiring.
     static std::string Complaints() {

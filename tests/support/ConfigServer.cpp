@@ -1,4 +1,4 @@
-#include "Support/ConfigServer.h"
+#include "ConfigServer.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -7,11 +7,11 @@
 
 #include <csignal>
 #include <cstdio>
-#include <vector>
+#include <fstream>
 
 extern char** environ;
 
-namespace bench {
+namespace engine::testing {
 namespace {
 
 void CloseBoth(int (&pipe)[2]) {
@@ -21,10 +21,31 @@ void CloseBoth(int (&pipe)[2]) {
     }
 }
 
+// The port the server prints on its first line, or 0.
+int ReadPort(int fd) {
+    int port = 0;
+    std::FILE* out = fdopen(fd, "r");
+    if (!out) {
+        close(fd);
+        return 0;
+    }
+    if (std::fscanf(out, "%d", &port) != 1) port = 0;
+    std::fclose(out);
+    return port;
+}
+
 }  // namespace
+
+ConfigServer::ConfigServer(const std::string& replyFile, const std::vector<std::string>& options) {
+    std::vector<std::string> all = {"--reply", replyFile};
+    all.insert(all.end(), options.begin(), options.end());
+    Start(replyFile + ".requests", all);
+}
 
 bool ConfigServer::Start(const std::string& logFile, const std::vector<std::string>& options) {
     Stop();
+    log_ = logFile;
+    std::ofstream(log_, std::ios::trunc).flush();
     int input[2] = {-1, -1};
     int output[2] = {-1, -1};
     if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
@@ -33,15 +54,14 @@ bool ConfigServer::Start(const std::string& logFile, const std::vector<std::stri
         error_ = "no pipe for the configuration server";
         return false;
     }
-    std::vector<std::string> args = {"python3", HOTEL_CONFIG_SERVER, "--port", "0", "--log",
-                                     logFile,   "--exit-with-stdin"};
+    std::vector<std::string> args = {"python3", HOTEL_CONFIG_SERVER, "--port", "0", "--log", log_, "--exit-with-stdin"};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     argv.reserve(args.size());
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    // The server reads our pipe as its standard input and prints its port on the other; its
-    // request lines go nowhere, the benchmark's output stays its own.
+    // The server reads our pipe as its standard input and prints its port on the other; what it
+    // says of clients that went away goes nowhere, the program's output stays its own.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
@@ -59,30 +79,34 @@ bool ConfigServer::Start(const std::string& logFile, const std::vector<std::stri
         Stop();
         return false;
     }
-    int port = 0;
-    if (std::FILE* out = fdopen(output[0], "r")) {
-        if (std::fscanf(out, "%d", &port) != 1) port = 0;
-        std::fclose(out);
-    } else {
-        close(output[0]);
-    }
-    if (port <= 0) {
+    port_ = ReadPort(output[0]);
+    if (port_ <= 0) {
         error_ = "the configuration server did not name its port";
         Stop();
         return false;
     }
-    configUrl_ = "http://127.0.0.1:" + std::to_string(port) + "/TovoZudiz1Android/config.php";
     return true;
 }
 
 void ConfigServer::Stop() {
+    port_ = 0;
     if (input_ >= 0) close(input_);
     input_ = -1;
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    waitpid(pid_, nullptr, 0);
     pid_ = -1;
 }
 
-}  // namespace bench
+std::string ConfigServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+int ConfigServer::Requests(const std::string& path) const {
+    std::ifstream in(log_);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) count += line == path;
+    return count;
+}
+
+}  // namespace engine::testing
