@@ -41,7 +41,7 @@ std::optional<Value> ReadValue(const Json& j) {
     if (!j.is_object() || !j.contains("type") || !j.contains("value") || !j.at("type").is_string()) {
         return std::nullopt;
     }
-    const std::string& type = j.at("type").get_ref<const std::string&>();
+    const auto& type = j.at("type").get_ref<const std::string&>();
     const Json& value = j.at("value");
     if (type == "int") return ReadInt(value);
     if (type == "float") return ReadFloat(value);
