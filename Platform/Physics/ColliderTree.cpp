@@ -30,6 +30,8 @@ bool ColliderTree::RayMeets(const Vector3& origin, const Vector3& direction, flo
     return true;
 }
 
+ColliderTree::ColliderTree(size_t regions) : regions_(regions) {}
+
 void ColliderTree::Insert(int id, const Vector3& min, const Vector3& max) {
     if (size_t(id) >= items_.size()) items_.resize(size_t(id) + 1);
     Remove(id);
@@ -37,29 +39,84 @@ void ColliderTree::Insert(int id, const Vector3& min, const Vector3& max) {
     item.min = min;
     item.max = max;
     MakeLoose(id);
+    Place(id);
 }
 
 void ColliderTree::Update(int id, const Vector3& min, const Vector3& max) {
     Item& item = items_[size_t(id)];
     item.min = min;
     item.max = max;
-    if (item.where != Where::Tree) return;
-    if (glm::all(glm::lessThanEqual(item.fatMin, min)) && glm::all(glm::lessThanEqual(max, item.fatMax))) return;
-    --inTree_;
-    ++stale_;
-    MakeLoose(id);
+    const bool leftItsBox =
+        !glm::all(glm::lessThanEqual(item.fatMin, min)) || !glm::all(glm::lessThanEqual(max, item.fatMax));
+    if (item.where == Where::Tree && leftItsBox) {
+        --inTree_;
+        ++stale_;
+        MakeLoose(id);
+    }
+    Place(id);
 }
 
 void ColliderTree::Remove(int id) {
     if (size_t(id) >= items_.size()) return;
     Item& item = items_[size_t(id)];
-    if (item.where == Where::Tree) {
+    const Where was = item.where;
+    item.where = Where::Absent;
+    Place(id);
+    if (was == Where::Tree) {
         --inTree_;
         ++stale_;
-    } else if (item.where == Where::Loose) {
+    } else if (was == Where::Loose) {
         DropLoose(id);
     }
-    item.where = Where::Absent;
+}
+
+// The region that holds the query, or a new one around it in place of the one used longest ago;
+// none for a wide query.
+const ColliderTree::Region* ColliderTree::RegionAround(const Vector3& min, const Vector3& max) {
+    if (regions_.empty() || !glm::all(glm::lessThanEqual(max - min, Vector3(kRegionMaxSpan)))) return nullptr;
+    ++queries_;
+    Region* oldest = &regions_.front();
+    for (Region& region : regions_) {
+        if (region.kept && glm::all(glm::lessThanEqual(region.min, min)) &&
+            glm::all(glm::lessThanEqual(max, region.max))) {
+            region.lastUsed = queries_;
+            return &region;
+        }
+        if (!region.kept || (oldest->kept && region.lastUsed < oldest->lastUsed)) oldest = &region;
+    }
+    Region& region = *oldest;
+    region.min = min - Vector3(kRegionMargin);
+    region.max = max + Vector3(kRegionMargin);
+    region.members.clear();
+    Walk([&](const Vector3& boxMin, const Vector3& boxMax) { return Meets(boxMin, boxMax, region.min, region.max); },
+         [&](int id) {
+             region.members.push_back(id);
+             return true;
+         });
+    region.lastUsed = queries_;
+    region.kept = true;
+    return &region;
+}
+
+// An item that stays in a region and keeps its place in the walk, as a mover inside it does,
+// leaves the region's list as it is.
+void ColliderTree::Place(int id) {
+    const Item& item = items_[size_t(id)];
+    const int64_t order = WalkOrder(item);
+    const auto before = [&](int other, int64_t o) { return WalkOrder(items_[size_t(other)]) < o; };
+    for (Region& region : regions_) {
+        if (!region.kept) continue;
+        std::vector<int>& members = region.members;
+        const bool inside = item.where != Where::Absent && Meets(item.min, item.max, region.min, region.max);
+        const auto at = std::find(members.begin(), members.end(), id);
+        if (at != members.end()) {
+            const bool inOrder = (at == members.begin() || before(*(at - 1), order)) &&
+                                 (at + 1 == members.end() || order < WalkOrder(items_[size_t(*(at + 1))]));
+            if (inside && inOrder) continue;
+            members.erase(at);
+        }
+        if (inside) members.insert(std::lower_bound(members.begin(), members.end(), order, before), id);
+    }
 }
 
 void ColliderTree::MakeLoose(int id) {
@@ -69,6 +126,7 @@ void ColliderTree::MakeLoose(int id) {
     loose_.push_back(id);
 }
 
+// The last loose item takes the place of the one dropped, and so comes earlier in a walk.
 void ColliderTree::DropLoose(int id) {
     const int index = items_[size_t(id)].looseIndex;
     const int last = loose_.back();
@@ -76,6 +134,7 @@ void ColliderTree::DropLoose(int id) {
     items_[size_t(last)].looseIndex = index;
     loose_.pop_back();
     items_[size_t(id)].looseIndex = -1;
+    if (last != id) Place(last);
 }
 
 void ColliderTree::RebuildWhenWorn() {
@@ -98,7 +157,15 @@ void ColliderTree::Rebuild() {
     nodes_.clear();
     inTree_ = leafItems_.size();
     stale_ = 0;
-    if (!leafItems_.empty()) Build(0, int(leafItems_.size()));
+    for (Region& region : regions_) region.kept = false;
+    if (leafItems_.empty()) return;
+    Build(0, int(leafItems_.size()));
+    int rank = 0;
+    Walk([](const Vector3&, const Vector3&) { return true; },
+         [&](int id) {
+             items_[size_t(id)].rank = rank++;
+             return true;
+         });
 }
 
 // Splits at the median of the items' centres along the widest axis of those centres.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Core/Math.h"
@@ -11,13 +12,29 @@ namespace engine {
 // new item, waits in a short loose list that queries test one by one. The tree is built again
 // once that list or the count of removed items grows, so scenery that stays put costs one
 // build and whatever moves costs a test per query.
+//
+// A query also keeps what lies in a wider region around it, and a later query inside a kept
+// region reads that short list instead of walking the tree: a mover asks about the same few
+// metres several times a frame, frame after frame. Every change to an item keeps each region's
+// list what a walk of the region would find, in the order the walk meets them, so a query
+// answers the same, in the same order, from a region or from the tree.
 class ColliderTree {
 public:
+    static constexpr size_t kRegions = 4;
+    // How far a kept region reaches beyond the query that made it.
+    static constexpr float kRegionMargin = 1.0f;
+    // A query wider than this walks the tree: a region around it would hold too much to keep up
+    // to date on every change.
+    static constexpr float kRegionMaxSpan = 8.0f;
+
+    explicit ColliderTree(size_t regions = kRegions);
+
     void Insert(int id, const Vector3& min, const Vector3& max);
     void Update(int id, const Vector3& min, const Vector3& max);
     void Remove(int id);
 
     // Calls visit(id) for every item whose box meets [min, max]; visit returns false to stop.
+    // visit must not change the tree.
     template <class F>
     void Query(const Vector3& min, const Vector3& max, F&& visit);
 
@@ -38,6 +55,16 @@ private:
         Vector3 fatMax{0.0f};
         Where where = Where::Absent;
         int looseIndex = -1;
+        // Where a walk of the whole tree meets the item, while it is in the tree.
+        int rank = -1;
+    };
+    struct Region {
+        Vector3 min{0.0f};
+        Vector3 max{0.0f};
+        // The items whose boxes meet the region, in the order a walk meets them.
+        std::vector<int> members;
+        uint64_t lastUsed = 0;
+        bool kept = false;
     };
     struct Node {
         Vector3 min{0.0f};
@@ -54,8 +81,15 @@ private:
     }
     static bool RayMeets(const Vector3& origin, const Vector3& direction, float maxDistance, const Vector3& min,
                          const Vector3& max);
+    // A walk meets the loose items first, in their list's order, then the tree's in rank order.
+    int64_t WalkOrder(const Item& item) const {
+        return item.where == Where::Loose ? int64_t(item.looseIndex) : (int64_t(1) << 32) + item.rank;
+    }
     template <class Test, class F>
     void Walk(Test&& meets, F&& visit);
+    const Region* RegionAround(const Vector3& min, const Vector3& max);
+    // Brings the regions' lists up to date with the item's box, place and presence.
+    void Place(int id);
     void MakeLoose(int id);
     void DropLoose(int id);
     void RebuildWhenWorn();
@@ -68,15 +102,27 @@ private:
     std::vector<int> loose_;
     size_t inTree_ = 0;
     size_t stale_ = 0;
+    std::vector<Region> regions_;
+    uint64_t queries_ = 0;
 };
 
 template <class F>
 void ColliderTree::Query(const Vector3& min, const Vector3& max, F&& visit) {
-    Walk([&](const Vector3& boxMin, const Vector3& boxMax) { return Meets(boxMin, boxMax, min, max); }, visit);
+    RebuildWhenWorn();
+    const Region* region = RegionAround(min, max);
+    if (!region) {
+        Walk([&](const Vector3& boxMin, const Vector3& boxMax) { return Meets(boxMin, boxMax, min, max); }, visit);
+        return;
+    }
+    for (int id : region->members) {
+        const Item& item = items_[size_t(id)];
+        if (Meets(item.min, item.max, min, max) && !visit(id)) return;
+    }
 }
 
 template <class F>
 void ColliderTree::QueryRay(const Vector3& origin, const Vector3& direction, float& maxDistance, F&& visit) {
+    RebuildWhenWorn();
     Walk([&](const Vector3& boxMin,
              const Vector3& boxMax) { return RayMeets(origin, direction, maxDistance, boxMin, boxMax); },
          visit);
@@ -84,7 +130,6 @@ void ColliderTree::QueryRay(const Vector3& origin, const Vector3& direction, flo
 
 template <class Test, class F>
 void ColliderTree::Walk(Test&& meets, F&& visit) {
-    RebuildWhenWorn();
     for (size_t i = 0; i < loose_.size(); ++i) {
         const Item& item = items_[size_t(loose_[i])];
         if (meets(item.min, item.max) && !visit(loose_[i])) return;

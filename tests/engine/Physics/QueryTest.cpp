@@ -8,6 +8,7 @@
 #include "Core/LayerMask.h"
 #include "Physics/BoxCollider.h"
 #include "Physics/CapsuleCollider.h"
+#include "Physics/ColliderTree.h"
 #include "Physics/Physics.h"
 #include "Physics/ShapeQuery.h"
 #include "Physics/SphereCollider.h"
@@ -183,6 +184,82 @@ TEST_F(QueryTest, TreeQueriesAgreeWithCheckingEveryCollider) {
     compare(3);
     carrier->transform().Rotate({0.0f, 90.0f, 0.0f});
     compare(4);
+}
+
+// A tree answering from the regions it keeps meets the same items in the same order as one that
+// walks itself every time, while items come, move a little or far, go, and rebuild the tree.
+TEST(ColliderTreeTest, KeptRegionsAnswerAsAWalkInTheSameOrder) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-30.0f, 30.0f);
+    std::uniform_real_distribution<float> size(0.1f, 4.0f);
+    std::uniform_real_distribution<float> nudge(-0.3f, 0.3f);
+    std::uniform_int_distribution<int> pick(0, 299);
+    ColliderTree kept;
+    ColliderTree walked(0);
+    std::vector<Vector3> centres(300);
+    std::vector<bool> present(300, false);
+    const auto put = [&](int id, bool fresh) {
+        const Vector3 half = Vector3(size(random), size(random), size(random)) * 0.5f;
+        const Vector3 c = centres[size_t(id)];
+        if (fresh) {
+            kept.Insert(id, c - half, c + half);
+            walked.Insert(id, c - half, c + half);
+        } else {
+            kept.Update(id, c - half, c + half);
+            walked.Update(id, c - half, c + half);
+        }
+        present[size_t(id)] = true;
+    };
+    for (int id = 0; id < 300; ++id) {
+        centres[size_t(id)] = {place(random), place(random) * 0.2f, place(random)};
+        put(id, true);
+    }
+    const auto ask = [&](const Vector3& min, const Vector3& max, int round) {
+        std::vector<int> fromRegions;
+        std::vector<int> fromWalk;
+        kept.Query(min, max, [&](int id) {
+            fromRegions.push_back(id);
+            return true;
+        });
+        walked.Query(min, max, [&](int id) {
+            fromWalk.push_back(id);
+            return true;
+        });
+        ASSERT_EQ(fromRegions, fromWalk) << "round " << round;
+    };
+    // Movers wander, asking about the few metres around them several times a step, while the
+    // world around them changes.
+    std::vector<Vector3> movers{{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, -5.0f}, {-12.0f, 1.0f, 8.0f}};
+    for (int round = 0; round < 600; ++round) {
+        for (Vector3& mover : movers) {
+            mover += Vector3(nudge(random), 0.0f, nudge(random));
+            ask(mover - Vector3(0.6f, 1.1f, 0.6f), mover + Vector3(0.6f, 1.1f, 0.6f), round);
+            ask(mover - Vector3(0.4f, 1.5f, 0.4f), mover + Vector3(0.4f, -0.6f, 0.4f), round);
+        }
+        const int id = pick(random);
+        switch (round % 5) {
+            case 0:
+            case 1:
+                if (!present[size_t(id)]) break;
+                centres[size_t(id)] += Vector3(nudge(random), 0.0f, nudge(random)) * (round % 2 ? 0.1f : 10.0f);
+                put(id, false);
+                break;
+            case 2:
+                kept.Remove(id);
+                walked.Remove(id);
+                present[size_t(id)] = false;
+                break;
+            case 3:
+                centres[size_t(id)] = movers[size_t(round) % movers.size()] + Vector3(nudge(random), 0.0f, 1.0f);
+                put(id, true);
+                break;
+            default: {
+                const Vector3 corner(place(random), place(random) * 0.2f, place(random));
+                ask(corner, corner + Vector3(5.0f), round);
+                ask(corner, corner + Vector3(20.0f), round);
+            }
+        }
+    }
 }
 
 }  // namespace
