@@ -52,7 +52,7 @@ Vector3 CharacterController::Slide(PhysicsWorld& world, const WorldShape& capsul
         flags = kept_.flags;
         return kept_.moved;
     }
-    SlideSolver solver(world, *this, capsule, skinWidth_, slopeLimit_, obstacles_);
+    SlideSolver solver(world, *this, capsule, skinWidth_, minWalkableNormalY_, obstacles_);
     const Vector3 start = capsule.center;
     Vector3 end = start;
     if (goesAcross) end = MoveAcross(solver, end, across, flags);
@@ -128,7 +128,12 @@ void CharacterController::SetRadius(float radius) {
     MarkShapeChanged();
 }
 
-void CharacterController::SetSlopeLimit(float degrees) { slopeLimit_ = std::clamp(degrees, 0.0f, 180.0f); }
+void CharacterController::SetSlopeLimit(float degrees) {
+    slopeLimit_ = std::clamp(degrees, 0.0f, 180.0f);
+    minWalkableNormalY_ = SlideSolver::MinWalkableNormalY(slopeLimit_);
+}
+
+CharacterController::CharacterController() : minWalkableNormalY_(SlideSolver::MinWalkableNormalY(slopeLimit_)) {}
 
 void CharacterController::SetStepOffset(float offset) { stepOffset_ = std::max(0.0f, offset); }
 

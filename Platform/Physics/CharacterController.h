@@ -28,6 +28,8 @@ constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { retu
 // gravity of its own: the caller moves it down.
 class CharacterController : public Collider {
 public:
+    CharacterController();
+
     CollisionFlags Move(const Vector3& motion);
 
     bool isGrounded() const { return isGrounded_; }
@@ -74,6 +76,8 @@ private:
     float height_ = 2.0f;
     float radius_ = 0.5f;
     float slopeLimit_ = 45.0f;
+    // Of slopeLimit_, worked out when it is set rather than on every move.
+    float minWalkableNormalY_;
     float stepOffset_ = 0.3f;
     float skinWidth_ = 0.08f;
     bool isGrounded_ = false;

@@ -18,14 +18,18 @@ constexpr float kFloorNormalY = 0.05f;
 
 }  // namespace
 
+float SlideSolver::MinWalkableNormalY(float slopeLimitDegrees) {
+    return std::cos(glm::radians(std::clamp(slopeLimitDegrees, 0.0f, 180.0f))) - 1e-4f;
+}
+
 SlideSolver::SlideSolver(PhysicsWorld& world, const CharacterController& mover, const WorldShape& capsule, float skin,
-                         float slopeLimitDegrees, std::vector<WorldShape>& obstacles)
+                         float minWalkableNormalY, std::vector<WorldShape>& obstacles)
     : world_(world),
       mover_(mover),
       lowEnd_(capsule.a - capsule.center),
       highEnd_(capsule.b - capsule.center),
       radius_(capsule.radius + std::max(0.0f, skin)),
-      minWalkableNormalY_(std::cos(glm::radians(std::clamp(slopeLimitDegrees, 0.0f, 180.0f))) - 1e-4f),
+      minWalkableNormalY_(minWalkableNormalY),
       obstacles_(obstacles) {}
 
 WorldShape SlideSolver::CapsuleAt(const Vector3& centre) const {

@@ -37,10 +37,13 @@ public:
     static constexpr float kMaxMotion = 1000.0f;
     static bool Accepts(const Vector3& centre, const Vector3& motion);
 
+    // The least upward normal of a surface walkable under a slope limit.
+    static float MinWalkableNormalY(float slopeLimitDegrees);
+
     // `capsule` is the mover's shape where it stands; the solver keeps `skin` away from obstacles.
     // `obstacles` is the mover's own buffer, kept between moves so that a move allocates nothing.
     SlideSolver(PhysicsWorld& world, const CharacterController& mover, const WorldShape& capsule, float skin,
-                float slopeLimitDegrees, std::vector<WorldShape>& obstacles);
+                float minWalkableNormalY, std::vector<WorldShape>& obstacles);
 
     Result Slide(const Vector3& centre, const Vector3& motion, Phase phase);
     // From the capsule's centre down to the floor it stands on.
