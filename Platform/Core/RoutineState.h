@@ -23,10 +23,17 @@ struct RoutineState {
     struct Details {
         uint64_t id = 0;
         std::coroutine_handle<> top;
+        RoutineState* state = nullptr;
         Ref<Behaviour> owner;
         double waitUntil = 0.0;
         std::function<bool()> condition;
         std::string ownerName;
+        // The owner's other live routines, a chain the scheduler heads by the owner's slot in the
+        // object table; kNoSlot while the routine is in no chain.
+        static constexpr uint32_t kNoSlot = UINT32_MAX;
+        uint32_t ownerSlot = kNoSlot;
+        Details* previousOfOwner = nullptr;
+        Details* nextOfOwner = nullptr;
     };
 
     // The frame suspended innermost; in an awaited routine's frame, its caller.

@@ -64,8 +64,10 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine) {
     Routine::Handle top = routine.Release();
     RoutineState& state = top.promise().own;
     details->top = top;
+    details->state = &state;
     details->owner = &owner;
     details->ownerName = owner.gameObject().name;
+    Link(*details, owner);
     state.details = details;
     details->id = ++nextId_;
     state.order = NextOrder();
@@ -125,9 +127,42 @@ void Scheduler::Stop(uint64_t id) {
 }
 
 void Scheduler::StopAll(const Behaviour& owner) {
-    for (RoutineState* r : routines_) {
-        if (r->details->owner == &owner) r->stopped = finishedSome_ = true;
+    if (owner.slot() >= byOwner_.size() || byOwner_[owner.slot()].ownerId != owner.GetInstanceID()) return;
+    for (RoutineState::Details* d = byOwner_[owner.slot()].first; d; d = d->nextOfOwner) {
+        d->state->stopped = finishedSome_ = true;
     }
+}
+
+void Scheduler::Link(RoutineState::Details& details, const Behaviour& owner) {
+    const uint32_t slot = owner.slot();
+    if (slot >= byOwner_.size()) byOwner_.resize(size_t(slot) + 1);
+    OwnerRoutines& chain = byOwner_[slot];
+    if (chain.ownerId != owner.GetInstanceID()) {
+        for (RoutineState::Details* d = chain.first; d;) {
+            RoutineState::Details* next = d->nextOfOwner;
+            d->ownerSlot = RoutineState::Details::kNoSlot;
+            d->previousOfOwner = d->nextOfOwner = nullptr;
+            d = next;
+        }
+        chain = {owner.GetInstanceID(), nullptr};
+    }
+    details.ownerSlot = slot;
+    details.previousOfOwner = nullptr;
+    details.nextOfOwner = chain.first;
+    if (chain.first) chain.first->previousOfOwner = &details;
+    chain.first = &details;
+}
+
+void Scheduler::Unlink(RoutineState::Details& details) {
+    if (details.ownerSlot == RoutineState::Details::kNoSlot) return;
+    if (details.previousOfOwner) {
+        details.previousOfOwner->nextOfOwner = details.nextOfOwner;
+    } else {
+        byOwner_[details.ownerSlot].first = details.nextOfOwner;
+    }
+    if (details.nextOfOwner) details.nextOfOwner->previousOfOwner = details.previousOfOwner;
+    details.ownerSlot = RoutineState::Details::kNoSlot;
+    details.previousOfOwner = details.nextOfOwner = nullptr;
 }
 
 void Scheduler::RunWaits() {
@@ -218,6 +253,7 @@ void Scheduler::Sweep() {
     });
     for (RoutineState* r : swept_) {
         RoutineState::Details* details = r->details;
+        Unlink(*details);
         details->top.destroy();
         details->top = {};
         details->owner = nullptr;

@@ -61,9 +61,19 @@ private:
     void File(RoutineState& state);
     void RunDelayedCalls();
     void Sweep();
+    void Link(RoutineState::Details& details, const Behaviour& owner);
+    void Unlink(RoutineState::Details& details);
 
     // Every live routine in start order; their details live in the pool, reused once swept.
     std::vector<RoutineState*> routines_;
+    // The first of each owner's live routines, by the owner's slot in the object table, so that
+    // stopping an owner's routines (as destroying it does) visits only those. A slot taken over by
+    // a newer object lets go of the routines left in it by the one before.
+    struct OwnerRoutines {
+        uint64_t ownerId = 0;
+        RoutineState::Details* first = nullptr;
+    };
+    std::vector<OwnerRoutines> byOwner_;
     std::deque<RoutineState::Details> details_;
     std::vector<RoutineState::Details*> freeDetails_;
     std::vector<RoutineState*> swept_;

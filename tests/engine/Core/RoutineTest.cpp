@@ -187,6 +187,27 @@ TEST_F(RoutineTest, StopByHandleAndEndWithTheObject) {
     EXPECT_EQ(World::Current().scheduler().routineCount(), 0u);
 }
 
+// A behaviour made in the place a destroyed one left, before that one's routines are swept,
+// keeps its routines apart: they run on, and end with it alone.
+TEST_F(RoutineTest, RoutinesEndWithTheirOwnOwnerWhenAnotherTakesItsPlace) {
+    Runner* doomed = runner->gameObject().AddComponent<Runner>();
+    doomed->StartCoroutine(doomed->Ticks());
+    runner->StartCoroutine(runner->Ticks());
+    GameObject* heirObject = GameObject::Create("Heir");
+    const uint32_t place = doomed->slot();
+    Object::DestroyImmediate(doomed);
+    Runner* heir = heirObject->AddComponent<Runner>();
+    ASSERT_EQ(heir->slot(), place);
+    heir->StartCoroutine(heir->Ticks());
+    Step(2);
+    EXPECT_EQ(heir->steps.size(), 3u);
+    EXPECT_EQ(World::Current().scheduler().routineCount(), 2u);
+    Object::Destroy(heirObject);
+    Step(2);
+    EXPECT_EQ(World::Current().scheduler().routineCount(), 1u);
+    EXPECT_EQ(steps().size(), 5u);
+}
+
 TEST_F(RoutineTest, DisablingTheBehaviourKeepsItsRoutinesRunning) {
     runner->StartCoroutine(runner->Ticks());
     runner->SetEnabled(false);
