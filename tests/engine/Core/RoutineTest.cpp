@@ -190,13 +190,13 @@ TEST_F(RoutineTest, StopByHandleAndEndWithTheObject) {
 // A behaviour made in the place a destroyed one left, before that one's routines are swept,
 // keeps its routines apart: they run on, and end with it alone.
 TEST_F(RoutineTest, RoutinesEndWithTheirOwnOwnerWhenAnotherTakesItsPlace) {
-    Runner* doomed = runner->gameObject().AddComponent<Runner>();
+    auto* doomed = runner->gameObject().AddComponent<Runner>();
     doomed->StartCoroutine(doomed->Ticks());
     runner->StartCoroutine(runner->Ticks());
     GameObject* heirObject = GameObject::Create("Heir");
     const uint32_t place = doomed->slot();
     Object::DestroyImmediate(doomed);
-    Runner* heir = heirObject->AddComponent<Runner>();
+    auto* heir = heirObject->AddComponent<Runner>();
     ASSERT_EQ(heir->slot(), place);
     heir->StartCoroutine(heir->Ticks());
     Step(2);
