@@ -8,14 +8,11 @@
 #include "Scripts/Ads/GameSettings.h"
 #include "Scripts/Ads/Show.h"
 #include "Scripts/Core/AudioManager.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/UI/MainMenuManager.h"
 
 namespace game {
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
@@ -89,7 +86,7 @@ engine::Routine Apps_Images::DownloadApp1(std::string link) {
     FeaturedSprite_1 = SpriteOf(texture);
     Put(featured_app, *FeaturedSprite_1);
     SetAppsName();
-    if (Show::GameSettings) SetActive(featuredGame, true);
+    if (Show::GameSettings) ScenePart::SetActive(featuredGame, true);
 }
 
 engine::Routine Apps_Images::DownloadApp2(std::string link) {
@@ -129,29 +126,29 @@ void Apps_Images::ClickApp3() { OpenLink(app3_default_id); }
 
 void Apps_Images::OpenMoreGames() {
     if (Audio()) Audio()->PlaySimpleClickSfx();
-    SetActive(MoreGamesPanel, true);
+    ScenePart::SetActive(MoreGamesPanel, true);
 }
 
 void Apps_Images::CloseMoreGames() {
     if (Audio()) Audio()->PlaySimpleCloseSfx();
-    SetActive(MoreGamesPanel, false);
+    ScenePart::SetActive(MoreGamesPanel, false);
 }
 
 void Apps_Images::OpenCredits() {
     if (Audio()) Audio()->PlaySimpleClickSfx();
-    SetActive(CreditsPanel, true);
+    ScenePart::SetActive(CreditsPanel, true);
 }
 
 void Apps_Images::CloseCredits() {
     if (Audio()) Audio()->PlaySimpleCloseSfx();
-    SetActive(CreditsPanel, false);
+    ScenePart::SetActive(CreditsPanel, false);
 }
 
 void Apps_Images::OpenStorePage() { OpenLink(AdsBuildSettings::MakerStorePage()); }
 
 void Apps_Images::RateUs() { MainMenuManager::Rate(); }
 
-void Apps_Images::RemoveAds() { SetActive(RemoveAdsPanel, true); }
+void Apps_Images::RemoveAds() { ScenePart::SetActive(RemoveAdsPanel, true); }
 
 void Apps_Images::ShareApp() { MainMenuManager::Share(); }
 

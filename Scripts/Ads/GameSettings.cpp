@@ -6,17 +6,10 @@
 #include "Scripts/Ads/Apps_Images.h"
 #include "Scripts/Ads/Show.h"
 #include "Scripts/Core/AudioManager.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/UI/MainMenuManager.h"
 
 namespace game {
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-}  // namespace
-
 void GameSettings::Awake() {
     engine::Debug::SetLogEnabled(showDebugLogs);
     Show::GameSettings = this;
@@ -24,11 +17,11 @@ void GameSettings::Awake() {
 
 void GameSettings::Start() {
     if (Show::Show_Featured) {
-        SetActive(Apps_Images::FeaturedGame, true);
-        SetActive(MoreGamesBtn, true);
-        SetActive(RateUsBtn, false);
+        ScenePart::SetActive(Apps_Images::FeaturedGame, true);
+        ScenePart::SetActive(MoreGamesBtn, true);
+        ScenePart::SetActive(RateUsBtn, false);
     }
-    if (!Show::InReview) SetActive(CreditsBtn, true);
+    if (!Show::InReview) ScenePart::SetActive(CreditsBtn, true);
 }
 
 void GameSettings::PlayClick() {
@@ -37,12 +30,12 @@ void GameSettings::PlayClick() {
 
 void GameSettings::ShowUpdatePopup() {
     PlayClick();
-    SetActive(UpdatePanel, true);
+    ScenePart::SetActive(UpdatePanel, true);
 }
 
 void GameSettings::OnClick_Later() {
     PlayClick();
-    SetActive(UpdatePanel, false);
+    ScenePart::SetActive(UpdatePanel, false);
 }
 
 void GameSettings::OnClick_Update() {

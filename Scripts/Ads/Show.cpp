@@ -14,6 +14,7 @@
 #include "Scripts/Ads/RemoteConfigReply.h"
 #include "Scripts/Ads/VersionChecker.h"
 #include "Scripts/Core/LoadingScene.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/UI/MainMenuManager.h"
 
 namespace game {
@@ -22,10 +23,6 @@ namespace {
 constexpr int kTimeoutSeconds = 8;
 constexpr float kRetryAfterFailure = 10.0f;
 constexpr float kRetryAfterShortReply = 30.0f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 }  // namespace
 
@@ -107,7 +104,7 @@ void Show::Apply(const std::vector<std::string>& lines) {
     if (Apps_Images) Apps_Images->LetsGo();
     TimerAds = RemoteConfigReply::AdInterval(lines[12]);
     InReview = IsTrue(lines[13]);
-    if (LiveSettings()) SetActive(GameSettings->CreditsBtn, !InReview);
+    if (LiveSettings()) ScenePart::SetActive(GameSettings->CreditsBtn, !InReview);
     if (lines.size() > 14 && VersionChecker::IsNewerVersion(lines[14])) {
         engine::Debug::Log("A newer version exists!");
         if (LiveSettings()) GameSettings->ShowUpdatePopup();
@@ -130,8 +127,8 @@ void Show::ApplyFeatured(const std::vector<std::string>& lines) {
     app3_image_link = lines[10];
     app3_id = lines[11];
     if (!LiveSettings()) return;
-    SetActive(GameSettings->MoreGamesBtn, true);
-    SetActive(GameSettings->RateUsBtn, false);
+    ScenePart::SetActive(GameSettings->MoreGamesBtn, true);
+    ScenePart::SetActive(GameSettings->RateUsBtn, false);
 }
 
 bool Show::LiveSettings() { return static_cast<bool>(GameSettings); }

@@ -7,6 +7,7 @@
 #include "Scripts/Ads/AdsMediation.h"
 #include "Scripts/Ads/Show.h"
 #include "Scripts/Core/LoadingScene.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Time/Time.h"
 #include "UI/CanvasGroup.h"
 
@@ -16,10 +17,6 @@ namespace {
 constexpr float kPleaseWaitSeconds = 3.0f;
 constexpr float kTapToCloseSeconds = 4.0f;
 constexpr float kInterstitialDelay = 2.0f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 }  // namespace
 
@@ -103,9 +100,9 @@ void TimerAds::BeginPleaseWait(float now) {
     _wait = true;
     _timer = now + kPleaseWaitSeconds;
     SetPanelInteractable(false);
-    SetActive(AdsBreak_Panel, true);
-    SetActive(Spinner, true);
-    SetActive(Tick, false);
+    ScenePart::SetActive(AdsBreak_Panel, true);
+    ScenePart::SetActive(Spinner, true);
+    ScenePart::SetActive(Tick, false);
     SetStatus("Please Wait...");
     if (AdsController::Instance) AdsController::Instance->ShowInterstitialAdTimer(kInterstitialDelay);
 }
@@ -115,12 +112,12 @@ void TimerAds::BeginTapToClose(float now) {
     _tapToClose = true;
     _timer = now + kTapToCloseSeconds;
     SetPanelInteractable(true);
-    SetActive(Spinner, false);
-    SetActive(Tick, true);
+    ScenePart::SetActive(Spinner, false);
+    ScenePart::SetActive(Tick, true);
     SetStatus("Done!  Tap to Close.");
 }
 
-void TimerAds::HidePanel() { SetActive(AdsBreak_Panel, false); }
+void TimerAds::HidePanel() { ScenePart::SetActive(AdsBreak_Panel, false); }
 
 void TimerAds::SetPanelInteractable(bool on) {
     if (!AdsBreak_Panel) return;

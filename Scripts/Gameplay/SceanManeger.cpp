@@ -2,18 +2,11 @@
 
 #include "Core/Log.h"
 #include "Core/Types.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Gameplay/Level2.h"
 #include "Scripts/Gameplay/Lobby.h"
 
 namespace game {
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& group, bool shown) {
-    if (group) group->SetActive(shown);
-}
-
-}  // namespace
-
 void SceanManeger::Start() {
     BedSays = false;
     if (!L1 || !L2) engine::Debug::LogWarning("SceanManeger on '" + gameObject().name + "': a floor group is not set");
@@ -26,14 +19,14 @@ void SceanManeger::Update() {
         ShowUpstairs();
     }
     if ((!Lobby::PlayerIsInLobby && !Level2::PlayerIsInLevel2) || BedSays) {
-        SetShown(L1, true);
-        SetShown(L2, true);
+        ScenePart::SetActive(L1, true);
+        ScenePart::SetActive(L2, true);
     }
 }
 
 void SceanManeger::ShowGroundFloor() {
-    SetShown(L1, true);
-    SetShown(L2, false);
+    ScenePart::SetActive(L1, true);
+    ScenePart::SetActive(L2, false);
     if (l1Once) return;
     l2Once = false;
     l1Once = true;
@@ -41,8 +34,8 @@ void SceanManeger::ShowGroundFloor() {
 }
 
 void SceanManeger::ShowUpstairs() {
-    SetShown(L1, false);
-    SetShown(L2, true);
+    ScenePart::SetActive(L1, false);
+    ScenePart::SetActive(L2, true);
     if (l2Once) return;
     l2Once = true;
     l1Once = false;

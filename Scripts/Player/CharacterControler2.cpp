@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Scripts/Core/LoadingScene.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Core/VibrationsManager.h"
 
 namespace game {
@@ -10,10 +11,6 @@ namespace {
 constexpr float kHostRunsInAfter = 10.0f;
 constexpr float kLatestJumpScareAfter = 70.0f;
 constexpr float kNextSceneAfterJumpScare = 2.0f;
-
-void Show(const engine::Ref<engine::GameObject>& object) {
-    if (object) object->SetActive(true);
-}
 
 }  // namespace
 
@@ -48,13 +45,13 @@ void CharacterControler2::JumpScareNow() {
     } else {
         engine::Debug::LogWarning("CharacterControler2: no haptic service for the jump scare");
     }
-    Show(BrommsHead);
-    Show(JumpscareSound);
+    ScenePart::SetActive(BrommsHead, true);
+    ScenePart::SetActive(JumpscareSound, true);
     Invoke("SS", kNextSceneAfterJumpScare);
-    Show(JumpScareUi);
+    ScenePart::SetActive(JumpScareUi, true);
 }
 
-void CharacterControler2::BrommIncome() { Show(BrommRunnign); }
+void CharacterControler2::BrommIncome() { ScenePart::SetActive(BrommRunnign, true); }
 
 void CharacterControler2::SS() {
     if (!LoadingScene::Instance) {

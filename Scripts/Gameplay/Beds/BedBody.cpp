@@ -7,6 +7,7 @@
 #include "Rendering/Camera.h"
 #include "Scenes/SceneManager.h"
 #include "Scripts/Core/LoadingScene.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 namespace game {
@@ -17,15 +18,11 @@ void Require(bool present, const engine::Behaviour& self, const char* part) {
     engine::Debug::LogWarning("Bed '" + self.gameObject().name + "': " + part + " is not set");
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void BedBody::Begin(const engine::Behaviour& self, const engine::Ref<engine::GameObject>& overlay) {
     canSkip = false;
-    Show(overlay, false);
+    ScenePart::SetActive(overlay, false);
     Require(bool(E_UiLocked), self, "E_UiLocked");
     Require(bool(SleepS), self, "SleepS");
     Require(bool(Subtitle), self, "Subtitle");
@@ -72,22 +69,22 @@ void BedBody::Accept(bool& stopW) {
 }
 
 void BedBody::Refuse(const std::string& line, bool& stopW, bool logged) {
-    Show(PlayerTextGB, true);
-    Show(Subtitle, true);
+    ScenePart::SetActive(PlayerTextGB, true);
+    ScenePart::SetActive(Subtitle, true);
     if (PlayerText) PlayerText->text = line;
     if (logged) engine::Debug::Log(line);
     stopW = true;
     if (!UICanvasControllerInput::KeySpace()) return;
     stopW = false;
-    Show(Subtitle, false);
-    Show(PlayerTextGB, false);
+    ScenePart::SetActive(Subtitle, false);
+    ScenePart::SetActive(PlayerTextGB, false);
     IntractedB = false;
 }
 
 void BedBody::ShowSkip(const engine::Ref<engine::GameObject>& overlay) {
-    Show(SpaceTextSkipSleep, true);
+    ScenePart::SetActive(SpaceTextSkipSleep, true);
     canSkip = true;
-    Show(overlay, true);
+    ScenePart::SetActive(overlay, true);
 }
 
 void BedBody::Face(const engine::Behaviour& self) {
@@ -103,7 +100,7 @@ void BedBody::Face(const engine::Behaviour& self) {
 // it unset: the bed takes the one of the controls that are up.
 void BedBody::FollowOverlay(const engine::Ref<engine::GameObject>& overlay) {
     if (!pauseButton) pauseButton = UICanvasControllerInput::PauseButton();
-    Show(pauseButton, !(overlay && overlay->activeSelf()));
+    ScenePart::SetActive(pauseButton, !(overlay && overlay->activeSelf()));
 }
 
 void BedBody::SetPrompt(bool shown) {

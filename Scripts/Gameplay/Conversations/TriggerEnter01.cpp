@@ -7,33 +7,28 @@
 #include "Core/Types.h"
 #include "Physics/Collider.h"
 #include "Scripts/Core/SaveTasks.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Gameplay/Conversations/ConverationHandler.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 namespace game {
-
-namespace {
-void SetActiveIfLive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-}  // namespace
 
 void TriggerEnter01::Start() {
     const std::string who = "Check-in '" + gameObject().name + "'";
     if (!txt) engine::Debug::LogWarning(who + " has no text field");
     if (!ConUI) engine::Debug::LogWarning(who + " has no panel");
     if (!intrectUI) engine::Debug::LogWarning(who + " has no prompt; it cannot be started");
-    SetActiveIfLive(ConUI, false);
+    ScenePart::SetActive(ConUI, false);
     if (CheckedInBefore()) {
         // A night started again (Continue, a return from a jump scare) goes on from the desk's
         // saved step.
         if (intrectUI) engine::Object::Destroy(intrectUI.get());
         intrectUI = {};
-        SetActiveIfLive(DoorC, true);
+        ScenePart::SetActive(DoorC, true);
         return;
     }
-    SetActiveIfLive(DoorC, false);
-    SetActiveIfLive(intrectUI, false);
+    ScenePart::SetActive(DoorC, false);
+    ScenePart::SetActive(intrectUI, false);
 }
 
 // The exchange is not saved, but the talk it leads to is: a record of that talk means the guest
@@ -70,7 +65,7 @@ void TriggerEnter01::Update() {
 
 void TriggerEnter01::conversation() {
     if (txt) txt->text = askLine;
-    SetActiveIfLive(ConUI, true);
+    ScenePart::SetActive(ConUI, true);
     Invoke("Sure", 4.0f);
 }
 
@@ -85,8 +80,8 @@ void TriggerEnter01::Thanks() {
 }
 
 void TriggerEnter01::FinishSpeach() {
-    SetActiveIfLive(DoorC, true);
-    SetActiveIfLive(ConUI, false);
+    ScenePart::SetActive(DoorC, true);
+    ScenePart::SetActive(ConUI, false);
 }
 
 void TriggerEnter01::Describe(engine::TypeBuilder<TriggerEnter01>& t) {

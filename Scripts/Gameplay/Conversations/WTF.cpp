@@ -5,16 +5,11 @@
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Player/CharacterControler.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 namespace game {
-
-namespace {
-void SetActiveIfLive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-}  // namespace
 
 void WTF::Awake() {
     const std::string who = "Outcry '" + gameObject().name + "'";
@@ -24,9 +19,9 @@ void WTF::Awake() {
 
 void WTF::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("Player") || IsInside) return;
-    SetActiveIfLive(Subtitle, true);
-    SetActiveIfLive(PlayerTextGB, true);
-    SetActiveIfLive(BrommTextGB, false);
+    ScenePart::SetActive(Subtitle, true);
+    ScenePart::SetActive(PlayerTextGB, true);
+    ScenePart::SetActive(BrommTextGB, false);
     if (PlayerText) PlayerText->text = shockedLine;
     IsInside = true;
     CharacterControler::StopW = true;
@@ -34,8 +29,8 @@ void WTF::OnTriggerEnter(engine::Collider& other) {
 
 void WTF::Update() {
     if (!UICanvasControllerInput::KeySpace() || !IsInside) return;
-    SetActiveIfLive(BrommTextGB, false);
-    SetActiveIfLive(Subtitle, false);
+    ScenePart::SetActive(BrommTextGB, false);
+    ScenePart::SetActive(Subtitle, false);
     BrommShouldBebehindTheDoorNow = true;
     CharacterControler::StopW = false;
 }

@@ -3,6 +3,7 @@
 #include "Core/GameObject.h"
 #include "Core/Log.h"
 #include "Core/Routine.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Gameplay/Beds/Bed2.h"
 #include "Scripts/Gameplay/Doors/CheckIfCloseDoorCollider1.h"
 #include "Scripts/Gameplay/Doors/DoorWCManager.h"
@@ -33,9 +34,9 @@ void Door1Manager2::OnLockedE() {
 
 void Door1Manager2::ShowRefusal() {
     WorkIsDone = true;
-    SetActive(Subtitle, true);
-    SetActive(BrommTextGB, false);
-    SetActive(PlayerTextGB, true);
+    ScenePart::SetActive(Subtitle, true);
+    ScenePart::SetActive(BrommTextGB, false);
+    ScenePart::SetActive(PlayerTextGB, true);
     if (PlayerText) PlayerText->text = refusalLine;
     SpamStoper2 = 1;
     Invoke("YouCanSkip", 0.4f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Core/Log.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Player/CharacterControler.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 
@@ -14,9 +15,9 @@ void DoorOneBody::DismissalStep(engine::Behaviour& self) {
     youCanSkip = false;
     CharacterControler::StopW = false;
     OnDismissed();
-    SetActive(Subtitle, false);
-    SetActive(BrommTextGB, false);
-    SetActive(PlayerTextGB, false);
+    ScenePart::SetActive(Subtitle, false);
+    ScenePart::SetActive(BrommTextGB, false);
+    ScenePart::SetActive(PlayerTextGB, false);
     self.Invoke("YouCanSkip", 0.4f);
     SpamStoper2 = 2;
 }
@@ -33,10 +34,6 @@ void DoorOneBody::CheckMessageParts(const engine::Behaviour& self) const {
 
 void DoorOneBody::OnCloseFlagFalse() {
     if (SpamStoper2 == 2) SpamStoper2 = 0;
-}
-
-void DoorOneBody::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 }  // namespace game

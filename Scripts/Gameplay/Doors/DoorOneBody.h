@@ -33,8 +33,6 @@ protected:
     void CheckMessageParts(const engine::Behaviour& self) const;
     // Right after the dismissal releases the walker.
     virtual void OnDismissed() {}
-
-    static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
 };
 
 template <class T>

@@ -5,7 +5,7 @@
 #include "Physics/Collider.h"
 #include "Scenes/SceneManager.h"
 #include "Scripts/Core/LoadingScene.h"
-#include "Scripts/Gameplay/ScenePart.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 #include "Tween/Tween.h"
 

@@ -3,7 +3,7 @@
 #include "Core/Application.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
-#include "Scripts/Gameplay/ScenePart.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Player/CharacterControler.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 

@@ -2,7 +2,7 @@
 
 #include "Core/Types.h"
 #include "Physics/Collider.h"
-#include "Scripts/Gameplay/ScenePart.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "Core/Log.h"
 #include "Core/Types.h"
-#include "Scripts/Gameplay/ScenePart.h"
+#include "Scripts/Core/ScenePart.h"
 
 namespace game {
 

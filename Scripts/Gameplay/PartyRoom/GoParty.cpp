@@ -2,8 +2,8 @@
 
 #include "Core/Types.h"
 #include "Physics/Collider.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Gameplay/PartyRoom/ExitGame1.h"
-#include "Scripts/Gameplay/ScenePart.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Gameplay/OutlinedObjects.h"
 #include "Scripts/Gameplay/Tasks/putBoxDownManager.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
@@ -11,10 +12,6 @@ namespace game {
 namespace {
 
 constexpr float kHandOver = 1.0f / 60.0f;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void Light(const engine::Ref<OutlinedObjects>& group, bool lit) {
     if (group) group->SetOutlineActive(lit);
@@ -25,7 +22,7 @@ void Light(const engine::Ref<OutlinedObjects>& group, bool lit) {
 void BoxTaskManager::Start() {
     BrommLetYou = false;
     BoxTaskN = 0;
-    Show(InPlayerCamBox, false);
+    ScenePart::SetActive(InPlayerCamBox, false);
     if (!outlinedDownstairsBoxesManager || !outlinedUpstairsBoxesManager) {
         engine::Debug::LogWarning("Box pick-up '" + gameObject().name + "': an outline group is not set");
     }
@@ -61,8 +58,8 @@ void BoxTaskManager::Update() {
         const auto i = size_t(box - 1);
         if (BoxTaskN == box) {
             IsDone = true;
-            Show(*waiting[i], false);
-            Show(InPlayerCamBox, true);
+            ScenePart::SetActive(*waiting[i], false);
+            ScenePart::SetActive(InPlayerCamBox, true);
             if (!toggles[i]) {
                 toggles[i] = true;
                 Light(outlinedUpstairsBoxesManager, true);
@@ -71,7 +68,7 @@ void BoxTaskManager::Update() {
         }
         if (putBoxDownManager::TaskDoneN == box) {
             IsDone = false;
-            Show(InPlayerCamBox, false);
+            ScenePart::SetActive(InPlayerCamBox, false);
             if (!togglesPutDown[i]) {
                 togglesPutDown[i] = true;
                 Light(outlinedDownstairsBoxesManager, box < 3);
@@ -84,9 +81,9 @@ void BoxTaskManager::Update() {
 void BoxTaskManager::PickBoxUp(int count) {
     if (count <= 0) return;
     IsDone = true;
-    Show(firstBox, false);
-    if (count >= 2) Show(secondBox, false);
-    if (count >= 3) Show(thirdBox, false);
+    ScenePart::SetActive(firstBox, false);
+    if (count >= 2) ScenePart::SetActive(secondBox, false);
+    if (count >= 3) ScenePart::SetActive(thirdBox, false);
     Light(outlinedDownstairsBoxesManager, true);
     StartCoroutine(Delay(kHandOver, [this] { Light(outlinedUpstairsBoxesManager, false); }));
     if (count <= 3) togglesPutDown[size_t(count - 1)] = true;

@@ -5,6 +5,7 @@
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Core/VibrationsManager.h"
 #include "Scripts/Gameplay/Beds/Bed2.h"
 #include "Scripts/Gameplay/Doors/DoorWCManager.h"
@@ -15,14 +16,6 @@
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 namespace game {
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void BroomPickUpManager::Start() {
     const std::string who = "Broom spot '" + gameObject().name + "'";
     if (!Broom) engine::Debug::LogWarning(who + ": Broom is not set");
@@ -31,9 +24,9 @@ void BroomPickUpManager::Start() {
     if (!CleaningAnim) engine::Debug::LogWarning(who + ": CleaningAnim is not set; the sweep does not animate");
     if (!E_UiLocked) engine::Debug::LogWarning(who + ": E_UiLocked is not set; no prompt shows");
     if (!PickSoundX) engine::Debug::LogWarning(who + ": PickSoundX is not set; the broom moves silently");
-    Show(Broom, true);
-    Show(BroomInPlayerCam, false);
-    Show(BroomInPlayerBody, false);
+    ScenePart::SetActive(Broom, true);
+    ScenePart::SetActive(BroomInPlayerCam, false);
+    ScenePart::SetActive(BroomInPlayerBody, false);
     IsDone = false;
     HasBroom = false;
     IsInside = false;
@@ -71,8 +64,8 @@ void BroomPickUpManager::Update() {
 void BroomPickUpManager::UpdatePose() {
     if (!HasBroom) return;
     const bool sweeping = YouCanClean::IsCleaning;
-    Show(BroomInPlayerBody, sweeping);
-    Show(BroomInPlayerCam, !sweeping);
+    ScenePart::SetActive(BroomInPlayerBody, sweeping);
+    ScenePart::SetActive(BroomInPlayerCam, !sweeping);
     if (CleaningAnim) CleaningAnim->SetBool("Clean", sweeping);
     if (sweeping && glowingGround) glowingGround->SetActive(false);
 }
@@ -100,15 +93,15 @@ void BroomPickUpManager::TakeBroom() {
 }
 
 void BroomPickUpManager::PickUp() {
-    Show(Broom, false);
-    Show(BroomInPlayerCam, true);
+    ScenePart::SetActive(Broom, false);
+    ScenePart::SetActive(BroomInPlayerCam, true);
     HasBroom = true;
     onBroomPickedUp.Invoke(true);
 }
 
 void BroomPickUpManager::PutBack() {
-    Show(Broom, true);
-    Show(BroomInPlayerCam, false);
+    ScenePart::SetActive(Broom, true);
+    ScenePart::SetActive(BroomInPlayerCam, false);
     HasBroom = false;
     Bed2::CanSleep = true;
     onBroomPickedUp.Invoke(false);
@@ -116,8 +109,8 @@ void BroomPickUpManager::PutBack() {
 
 void BroomPickUpManager::PutBroomBack() {
     if (!HasBroom) return;
-    Show(Broom, true);
-    Show(BroomInPlayerCam, false);
+    ScenePart::SetActive(Broom, true);
+    ScenePart::SetActive(BroomInPlayerCam, false);
     HasBroom = false;
     Bed2::CanSleep = false;
     SetPrompt(false);

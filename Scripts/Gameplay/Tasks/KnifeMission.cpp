@@ -5,18 +5,11 @@
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Core/VibrationsManager.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 namespace game {
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void KnifeMission::Awake() { source = gameObject().GetComponent<engine::AudioSource>(); }
 
 void KnifeMission::Start() {
@@ -26,8 +19,8 @@ void KnifeMission::Start() {
     if (!m_InteractButtonAnimator) engine::Debug::LogWarning(who + ": m_InteractButtonAnimator is not set");
     if (!m_PlayerKnife) engine::Debug::LogWarning(who + ": m_PlayerKnife is not set");
     if (!wallKnife) engine::Debug::LogWarning(who + ": wallKnife is not set");
-    Show(m_PlayerKnife, playerHasKnife);
-    if (playerHasKnife) Show(wallKnife, false);
+    ScenePart::SetActive(m_PlayerKnife, playerHasKnife);
+    if (playerHasKnife) ScenePart::SetActive(wallKnife, false);
 }
 
 void KnifeMission::OnTriggerEnter(engine::Collider& other) {
@@ -53,15 +46,15 @@ void KnifeMission::Update() {
     canTakeKnife = false;
     playerHasKnife = true;
     if (source && m_PickUp) source->PlayOneShot(m_PickUp);
-    Show(m_PlayerKnife, true);
-    Show(wallKnife, false);
+    ScenePart::SetActive(m_PlayerKnife, true);
+    ScenePart::SetActive(wallKnife, false);
 }
 
 void KnifeMission::PutKnifeBack() {
     canTakeKnife = true;
     playerHasKnife = false;
-    Show(m_PlayerKnife, false);
-    Show(wallKnife, true);
+    ScenePart::SetActive(m_PlayerKnife, false);
+    ScenePart::SetActive(wallKnife, true);
 }
 
 void KnifeMission::SetPrompt(bool shown) {

@@ -6,25 +6,18 @@
 #include "Core/Log.h"
 #include "Core/Types.h"
 #include "Physics/Collider.h"
+#include "Scripts/Core/ScenePart.h"
 #include "Scripts/Player/UICanvasControllerInput.h"
 
 namespace game {
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void putBoxDownManager::Start() {
     IsAllDone = false;
     TaskDoneN = 0;
     IsDone = false;
     DidHePickUp = false;
-    Show(ThirdBox, false);
-    Show(SecondBox, false);
-    Show(FirstBox, false);
+    ScenePart::SetActive(ThirdBox, false);
+    ScenePart::SetActive(SecondBox, false);
+    ScenePart::SetActive(FirstBox, false);
     if (!boxTaskManager)
         engine::Debug::LogWarning("Box put-down '" + gameObject().name + "': boxTaskManager is not set");
 }
@@ -54,7 +47,7 @@ void putBoxDownManager::Update() {
         }
         if (TaskDoneN != box) continue;
         DidHePickUp = false;
-        Show(*standing[box - 1], true);
+        ScenePart::SetActive(*standing[box - 1], true);
         if (box == 3) IsAllDone = true;
     }
 }
@@ -70,9 +63,9 @@ void putBoxDownManager::PutBoxInPlace(int count) {
     IsDone = true;
     DidHePickUp = false;
     TaskDoneN = held;
-    Show(ThirdBox, true);
-    if (held >= 2) Show(SecondBox, true);
-    if (held >= 3) Show(FirstBox, true);
+    ScenePart::SetActive(ThirdBox, true);
+    if (held >= 2) ScenePart::SetActive(SecondBox, true);
+    if (held >= 3) ScenePart::SetActive(FirstBox, true);
     if (boxTaskManager) boxTaskManager->PickBoxUp(held);
 }
 
@@ -80,9 +73,9 @@ void putBoxDownManager::PutAllBoxesInPlace() {
     IsDone = true;
     IsAllDone = true;
     DidHePickUp = false;
-    Show(ThirdBox, true);
-    Show(SecondBox, true);
-    Show(FirstBox, true);
+    ScenePart::SetActive(ThirdBox, true);
+    ScenePart::SetActive(SecondBox, true);
+    ScenePart::SetActive(FirstBox, true);
 }
 
 void putBoxDownManager::OnDestroy() {

@@ -1,4 +1,4 @@
-#include "Scripts/Gameplay/ScenePart.h"
+#include "Scripts/Core/ScenePart.h"
 
 #include <string>
 
