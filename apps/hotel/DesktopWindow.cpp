@@ -1,13 +1,12 @@
 #include "hotel/DesktopWindow.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "Core/Log.h"
+#include "Core/SharedLibrary.h"
 
 namespace hotel {
 namespace {
@@ -28,15 +27,16 @@ OpenFunction LoadPart() {
         std::error_code error;
         const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
         const std::string path = (program.parent_path() / kPart).string();
-        void* part = error ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        std::string why = error.message();
+        void* part = error ? nullptr : engine::SharedLibrary::Open(path, why);
         if (!part) {
-            const char* loader = error ? nullptr : dlerror();
-            const std::string why = error ? error.message() : loader ? loader : "unknown error";
             engine::Debug::LogWarning("No window: cannot load " + path + " (" + why + "); running headless");
             return nullptr;
         }
-        auto found = reinterpret_cast<OpenFunction>(dlsym(part, "HotelOpenDesktopWindow"));
-        if (!found) engine::Debug::LogWarning("No window: " + path + " has no window to open; running headless");
+        OpenFunction found = nullptr;
+        if (!engine::SharedLibrary::Bind(part, "HotelOpenDesktopWindow", found)) {
+            engine::Debug::LogWarning("No window: " + path + " has no window to open; running headless");
+        }
         return found;
     }();
     return open;
