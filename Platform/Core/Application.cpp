@@ -6,12 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <typeinfo>
 
@@ -21,6 +17,7 @@
 #include "Core/Guard.h"
 #include "Core/JsonReader.h"
 #include "Core/Log.h"
+#include "Core/SerializeContext.h"
 #include "Core/System.h"
 #include "Core/World.h"
 
@@ -48,23 +45,20 @@ ApplicationState& State() {
     return state;
 }
 
-constexpr std::uintmax_t kMaxSettingsBytes = 1u << 20;
+constexpr std::size_t kMaxSettingsBytes = 1u << 20;
 constexpr size_t kMaxLoggedUrl = 200;
 
 std::optional<Json> ReadSettings(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        Debug::LogWarning("Application: no settings file at " + path + "; using the default build settings");
+    std::string text;
+    try {
+        if (!Assets::ReadCapped(path, kMaxSettingsBytes, text)) {
+            Debug::LogWarning("Application: no settings file at " + path + "; using the default build settings");
+            return std::nullopt;
+        }
+    } catch (const AssetError& e) {
+        Debug::LogWarning(std::string("Application: ") + e.what() + "; using the default build settings");
         return std::nullopt;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxSettingsBytes) {
-        Debug::LogWarning("Application: " + path + " is larger than " + std::to_string(kMaxSettingsBytes) +
-                          " bytes; using the default build settings");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string why;
     Json settings = JsonReader::Parse(text, true, why);
     if (settings.is_discarded() || !settings.is_object()) {

@@ -1,26 +1,25 @@
 #include "Window/FontAtlas.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "Core/Asset.h"
 #include "Core/Log.h"
+#include "Core/SerializeContext.h"
 
 namespace engine {
 
 FontAtlas::FontAtlas(const std::string& path) : packed_(std::size_t(kCount)), drawn_(std::size_t(kCount), false) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxFileBytes) {
-        Debug::LogError("Font " + path + " is larger than " + std::to_string(kMaxFileBytes) +
-                        " bytes: text is not drawn");
+    std::string font;
+    try {
+        // With no file there the text stays empty, which the check below reports.
+        Assets::ReadCapped(path, kMaxFileBytes, font);
+    } catch (const AssetError& e) {
+        Debug::LogError(std::string("Font ") + e.what() + ": text is not drawn");
         return;
     }
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> font((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(font.data());
     stbtt_fontinfo info;
-    if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) {
+    if (font.empty() || !stbtt_InitFont(&info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0))) {
         Debug::LogError("Font " + path + " cannot be read: text is not drawn");
         return;
     }
@@ -35,7 +34,7 @@ FontAtlas::FontAtlas(const std::string& path) : packed_(std::size_t(kCount)), dr
     std::vector<unsigned char> coverage(std::size_t(kSide) * kSide);
     stbtt_pack_context context;
     const bool packed = stbtt_PackBegin(&context, coverage.data(), kSide, kSide - kSolidSide - 1, kSide, 1, nullptr) &&
-                        stbtt_PackFontRanges(&context, font.data(), 0, ranges.data(), int(ranges.size()));
+                        stbtt_PackFontRanges(&context, bytes, 0, ranges.data(), int(ranges.size()));
     stbtt_PackEnd(&context);
     if (!packed) {
         Debug::LogError("Font " + path + " does not fit its atlas: text is not drawn");
