@@ -29,21 +29,25 @@ AnimatorParameters::AnimatorParameters(const AnimatorController& controller, std
 }
 
 int AnimatorParameters::Find(std::string_view name, AnimatorParameterType type, bool orTrigger) const {
-    return Checked(controller_.FindParameter(name), std::string(1, '"').append(name).append(1, '"'), type, orTrigger);
+    const int index = controller_.FindParameter(name);
+    if (Fits(index, type, orTrigger)) return index;
+    return Missing(std::string(1, '"').append(name).append(1, '"'), type);
 }
 
 int AnimatorParameters::Find(int id, AnimatorParameterType type, bool orTrigger) const {
     const int index = controller_.FindParameter(id);
-    if (index >= 0 && controller_.parameters[size_t(index)].type == type) return index;
-    return Checked(index, "with the id " + std::to_string(id), type, orTrigger);
+    if (Fits(index, type, orTrigger)) return index;
+    return Missing("with the id " + std::to_string(id), type);
 }
 
-// The index when it names a parameter of the type, else -1, reported once for what was asked.
-int AnimatorParameters::Checked(int index, std::string_view shown, AnimatorParameterType type, bool orTrigger) const {
-    if (index >= 0) {
-        const AnimatorParameterType actual = controller_.parameters[size_t(index)].type;
-        if (actual == type || (orTrigger && actual == AnimatorParameterType::Trigger)) return index;
-    }
+bool AnimatorParameters::Fits(int index, AnimatorParameterType type, bool orTrigger) const {
+    if (index < 0) return false;
+    const AnimatorParameterType actual = controller_.parameters[size_t(index)].type;
+    return actual == type || (orTrigger && actual == AnimatorParameterType::Trigger);
+}
+
+// No parameter of the type for what was asked: -1, reported once.
+int AnimatorParameters::Missing(std::string_view shown, AnimatorParameterType type) const {
     if (reported_.insert(std::string(shown)).second) {
         Debug::LogWarning("Animator on \"" + owner_ + "\": controller \"" + controller_.name + "\" has no " +
                           TypeName(type) + " parameter " + std::string(shown));

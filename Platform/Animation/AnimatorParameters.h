@@ -50,7 +50,8 @@ private:
     // The index of the parameter, or -1 (reported once) when there is none of that type.
     int Find(std::string_view name, AnimatorParameterType type, bool orTrigger = false) const;
     int Find(int id, AnimatorParameterType type, bool orTrigger = false) const;
-    int Checked(int index, std::string_view shown, AnimatorParameterType type, bool orTrigger) const;
+    bool Fits(int index, AnimatorParameterType type, bool orTrigger) const;
+    int Missing(std::string_view shown, AnimatorParameterType type) const;
 
     const AnimatorController& controller_;
     std::string owner_;
