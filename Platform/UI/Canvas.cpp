@@ -64,6 +64,8 @@ bool Canvas::isRootCanvas() const {
     return root_;
 }
 
+uint64_t Canvas::madeOrDeletedVersion() { return canvasesChanged; }
+
 // The topmost canvas of the chain is the first one found going up that is root.
 Canvas* Canvas::RootOf(const Transform& transform) {
     for (const Transform* t = &transform; t; t = t->parent()) {

@@ -41,6 +41,9 @@ public:
     bool isRootCanvas() const;
     // The root canvas at or above `transform`, or null.
     static Canvas* RootOf(const Transform& transform);
+    // Moves on whenever a canvas is made or deleted: with the hierarchy's version, what RootOf
+    // answers for a transform holds while both stay.
+    static uint64_t madeOrDeletedVersion();
 
     // The screen in canvas units, with the pivot of the canvas's rectangle at the origin.
     Rect rect() const;

@@ -60,11 +60,10 @@ void WorldTextRenderer::Draw(const Camera& camera, const Matrix4& viewProjection
     if (program_.valid() && font_.valid()) {
         const Vector3 right = camera.transform().right();
         const Vector3 up = camera.transform().up();
-        Text::allLive(texts_);
+        FindWorldLabels();
         for (const Text* text : texts_) {
             if (text->text.empty() || text->color.a <= 0.0f) continue;
             if (!((camera.cullingMask >> text->gameObject().layer) & 1)) continue;
-            if (Canvas::RootOf(text->transform())) continue;
             Add(*text, right, up);
         }
     }
@@ -86,6 +85,18 @@ void WorldTextRenderer::Draw(const Camera& camera, const Matrix4& viewProjection
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+// Found again only when a label is enabled or disabled, an object gets another parent or a canvas
+// is made or deleted; a label that is deleted is disabled first.
+void WorldTextRenderer::FindWorldLabels() {
+    const std::array<std::uint64_t, 3> now{Text::enabledRevision(), Transform::hierarchyVersion(),
+                                           Canvas::madeOrDeletedVersion()};
+    if (found_ && foundAt_ == now) return;
+    Text::allLive(texts_);
+    std::erase_if(texts_, [](const Text* text) { return Canvas::RootOf(text->transform()) != nullptr; });
+    foundAt_ = now;
+    found_ = true;
 }
 
 void WorldTextRenderer::Add(const Text& text, const Vector3& right, const Vector3& up) {

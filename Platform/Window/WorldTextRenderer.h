@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,7 @@ private:
         std::uint64_t usedIn = 0;
     };
 
+    void FindWorldLabels();
     void Add(const Text& text, const Vector3& right, const Vector3& up);
 
     const FontAtlas& font_;
@@ -49,7 +51,10 @@ private:
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     std::uint64_t frame_ = 0;
+    // The enabled labels outside every canvas, and what they were found under.
     std::vector<Text*> texts_;
+    std::array<std::uint64_t, 3> foundAt_{};
+    bool found_ = false;
     std::vector<Vertex> vertices_;
     std::unordered_map<const Text*, CachedText> layouts_;
     TextLayout::Input input_;

@@ -7,6 +7,7 @@
 #include "Core/GameObject.h"
 #include "Rendering/Camera.h"
 #include "Rendering/MeshRenderer.h"
+#include "UI/Canvas.h"
 #include "UI/Text.h"
 #include "WindowTest.h"
 
@@ -69,6 +70,23 @@ TEST_F(WorldTextTest, AWallInFrontHidesALabel) {
     wall->transform().SetPosition({0, 0, 5});
     Step();
     EXPECT_GT(Letters(), 100) << "in front of the wall it shows";
+}
+
+// Once drawn in the 3D view, a label that gets a canvas as its parent leaves the view, and comes
+// back when it leaves the canvas.
+TEST_F(WorldTextTest, ALabelThatComesUnderACanvasLeavesTheViewAndComesBackWithout) {
+    Step();
+    ASSERT_GT(Letters(), 100);
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform().SetPosition({0, 0, 3});
+    holder->AddComponent<Canvas>();
+    label_->transform().SetParent(&holder->transform(), true);
+    Step();
+    EXPECT_EQ(Letters(), 0) << "under a canvas";
+    label_->transform().SetParent(nullptr, true);
+    label_->transform().SetPosition({0, 0, 3});
+    Step();
+    EXPECT_GT(Letters(), 100) << "out of it again";
 }
 
 }  // namespace
