@@ -1,7 +1,10 @@
 #include "Window/TextLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+
+#include "Core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -67,18 +70,9 @@ std::vector<std::vector<Run>> Lines(const FontAtlas& font, const std::vector<Run
 
 std::vector<char32_t> TextLayout::CodePoints(const std::string& text) {
     std::vector<char32_t> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + std::size_t(extra) >= text.size()) {
-            out.push_back(U'?');
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += std::size_t(extra) + 1;
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        const std::uint32_t code = Utf8::Decode(text, at, length);
+        out.push_back(code == Utf8::kInvalid ? U'?' : char32_t(code));
     }
     return out;
 }

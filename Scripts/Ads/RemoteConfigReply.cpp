@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/LogText.h"
+#include "Core/Utf8.h"
 
 namespace game {
 namespace {
@@ -13,21 +14,6 @@ constexpr std::size_t kLoggedBytes = 4096;
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsComment(const std::string& line) { return line.rfind("//", 0) == 0 || line.rfind('#', 0) == 0; }
-
-// Length of the UTF-8 sequence starting at `at`, 0 when it is not one.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xe  ? 3
-                               : (lead >> 3) == 0x1e ? 4
-                                                     : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) >> 6) != 0x2) return 0;
-    }
-    return length;
-}
 
 }  // namespace
 
@@ -50,8 +36,8 @@ bool RemoteConfigReply::IsText(std::string_view body) {
         const auto c = static_cast<unsigned char>(body[at]);
         if (c < 0x20 && c != '\r' && c != '\n' && c != '\t') return false;
         if (c == 0x7f) return false;
-        const std::size_t length = Utf8Length(body, at);
-        if (length == 0) return false;
+        std::size_t length = 0;
+        if (engine::Utf8::Decode(body, at, length) == engine::Utf8::kInvalid) return false;
         at += length;
     }
     return true;
