@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "PngFile.h"
+#include "Picture.h"
 #include "ProgramRun.h"
 #include "VirtualDisplay.h"
 
@@ -21,7 +21,7 @@ namespace engine::testing {
 namespace {
 
 // Lettering: near white, as the subtitles are drawn.
-bool White(const PngFile& png, int x, int y) {
+bool White(const Picture& png, int x, int y) {
     const std::uint8_t* p = png.At(x, y);
     return p[0] > 200 && p[1] > 200 && p[2] > 200;
 }
@@ -33,7 +33,7 @@ struct Blob {
     int height() const { return bottom - top + 1; }
 };
 
-std::vector<Blob> WhiteBlobs(const PngFile& png) {
+std::vector<Blob> WhiteBlobs(const Picture& png) {
     std::vector<Blob> blobs;
     std::vector<bool> seen(std::size_t(png.width) * png.height, false);
     std::vector<std::pair<int, int>> pending;
@@ -66,7 +66,7 @@ std::vector<Blob> WhiteBlobs(const PngFile& png) {
 // Three small dots side by side on a baseline, right after a capital and right before another
 // (the "H…T" of "YEAH…THERE"), spaced as letters are. A missing glyph drawn as '?' is a tall
 // hook over one dot.
-bool ShowsAnEllipsisBetweenCapitals(const PngFile& png) {
+bool ShowsAnEllipsisBetweenCapitals(const Picture& png) {
     const std::vector<Blob> blobs = WhiteBlobs(png);
     for (const Blob& capital : blobs) {
         const int size = capital.height();
@@ -146,11 +146,11 @@ TEST_F(WindowRunTest, TheCheckInLineShowsItsEllipsisInAWindowAsInAScreenshotRun)
         hiddenData);
     ASSERT_EQ(hidden.code, 0) << hidden.output;
 
-    const PngFile shown = PngFile::Read(folder + "/window.png");
+    const Picture shown = Picture::ReadPng(folder + "/window.png");
     ASSERT_EQ(shown.width, 1280);
     ASSERT_EQ(shown.height, 720);
     EXPECT_TRUE(ShowsAnEllipsisBetweenCapitals(shown)) << folder << "/window.png";
-    EXPECT_EQ(PngFile::Read(folder + "/hidden.png").rgba, shown.rgba) << "the window and the screenshot run differ";
+    EXPECT_EQ(Picture::ReadPng(folder + "/hidden.png").rgba, shown.rgba) << "the window and the screenshot run differ";
 }
 
 // The engine log without what only a window writes (its device, the sound device) and without
