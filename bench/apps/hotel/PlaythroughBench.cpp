@@ -62,7 +62,7 @@ std::string FindRuns(std::vector<Run>& runs) {
 std::string StartServer(engine::testing::ConfigServer& server, const Run& run, const fs::path& data,
                         std::string& error) {
     const fs::path argsFile = run.folder / "server.args";
-    if (run.folder.empty() || !fs::exists(argsFile)) return bench::kClosedConfigUrl;
+    if (run.folder.empty() || !fs::exists(argsFile)) return engine::testing::kClosedConfigUrl;
     std::vector<std::string> options;
     std::ifstream in(argsFile);
     for (std::string line; std::getline(in, line);) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigServer.h"
 #include "ProgramRun.h"
 #include "Support/ClosedNetwork.h"
 
@@ -46,7 +47,7 @@ void StartUp(benchmark::State& state, const char* name, const char* script, cons
 // Floor: BM_StartUpAndHelp.
 // Goal: no name resolved, so steady within a few percent from run to run.
 void BM_StartUpToMainMenu(benchmark::State& state) {
-    StartUp(state, "menu.txt", "expect-scene MainMenu 5\nquit\n", bench::kClosedConfigUrl);
+    StartUp(state, "menu.txt", "expect-scene MainMenu 5\nquit\n", engine::testing::kClosedConfigUrl);
 }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond);
 
@@ -61,7 +62,7 @@ BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // The same with the configuration asked of a closed local port: the first frame opens libcurl.
 void BM_StartUpToFirstFrameAskingAClosedPort(benchmark::State& state) {
-    StartUp(state, "frame.txt", "frames 1\nquit\n", bench::kClosedConfigUrl);
+    StartUp(state, "frame.txt", "frames 1\nquit\n", engine::testing::kClosedConfigUrl);
 }
 BENCHMARK(BM_StartUpToFirstFrameAskingAClosedPort)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigServer.h"
 #include "EngineTest.h"
 #include "Picture.h"
 #include "ProgramRun.h"
@@ -96,13 +97,8 @@ protected:
 
     // The game on the real assets with a closed configuration port, on the test's own display.
     static ProgramRun Hotel(std::vector<std::string> args, const std::string& data) {
-        std::vector<std::string> all = {HOTEL_EXECUTABLE,
-                                        "--assets",
-                                        HOTEL_ASSETS_DIR,
-                                        "--data-dir",
-                                        data,
-                                        "--config-url",
-                                        "http://127.0.0.1:1/TovoZudiz1Android/config.php"};
+        std::vector<std::string> all = {HOTEL_EXECUTABLE, "--assets",      HOTEL_ASSETS_DIR, "--data-dir", data,
+                                        "--config-url",   kClosedConfigUrl};
         all.insert(all.end(), args.begin(), args.end());
         return RunProgram(all, data + "/stderr.txt",
                           {"DISPLAY=" + display_->display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "ConfigServer.h"
 #include "EngineTest.h"
 #include "Picture.h"
 #include "ProgramRun.h"
@@ -50,7 +51,7 @@ protected:
         std::ofstream(path) << script;
         const ProgramRun run =
             RunProgram({HOTEL_EXECUTABLE, "--script", path, "--screenshot", out + "/last.png", "--size", "1280x720",
-                        "--data-dir", TempDir("save-" + name), "--config-url", "http://127.0.0.1:1/config"},
+                        "--data-dir", TempDir("save-" + name), "--config-url", kClosedConfigUrl},
                        out + "/stderr.txt");
         if (run.code == 2 && run.output.find("--screenshot needs a display") != std::string::npos) {
             skipped_ = true;
