@@ -1,10 +1,11 @@
 #include "Support/ClosedNetwork.h"
 
+#include "ConfigServer.h"
 #include "Core/Settings.h"
 
 namespace bench {
 
-void UseClosedNetwork() { engine::Settings::Set("config-url", kClosedConfigUrl); }
+void UseClosedNetwork() { engine::Settings::Set("config-url", engine::testing::kClosedConfigUrl); }
 
 namespace {
 [[maybe_unused]] const bool closedFromTheStart = (UseClosedNetwork(), true);

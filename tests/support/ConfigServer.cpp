@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "ProgramRun.h"
+
 extern char** environ;
 
 namespace engine::testing {
@@ -56,10 +58,7 @@ bool ConfigServer::Start(const std::string& logFile, const std::vector<std::stri
     }
     std::vector<std::string> args = {"python3", HOTEL_CONFIG_SERVER, "--port", "0", "--log", log_, "--exit-with-stdin"};
     args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    argv.reserve(args.size());
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentPointers(args);
     // The server reads our pipe as its standard input and prints its port on the other; what it
     // says of clients that went away goes nowhere, the program's output stays its own.
     posix_spawn_file_actions_t actions;

@@ -7,6 +7,11 @@
 
 namespace engine::testing {
 
+// A closed port on this machine: nothing listens on port 1, so the game's configuration asked
+// there fails at once. Every test and benchmark that runs no server of its own points the game
+// here, so none reaches the network (nor waits for a name to resolve).
+inline constexpr const char* kClosedConfigUrl = "http://127.0.0.1:1/TovoZudiz1Android/config.php";
+
 // The local configuration server (tools/config-server) in a child process on a free port of
 // 127.0.0.1, for a test or a benchmark that reaches the game's remote configuration as a player
 // with a working network does. It ends with this object, or with this program when that dies

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "ConfigServer.h"
 #include "Core/Settings.h"
 #include "Prefs/PlayerPrefs.h"
 
@@ -19,7 +20,7 @@ void EngineTest::BootWith(const std::string& assetsDir, const std::string& dataD
     Debug::StartCapture();
     // Tests never reach the network: the remote configuration is asked of a closed local port
     // unless a test names its own server.
-    Settings::Set("config-url", "http://127.0.0.1:1/TovoZudiz1Android/config.php");
+    Settings::Set("config-url", kClosedConfigUrl);
     Engine::Boot(options);
 }
 

@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,12 +13,11 @@
 
 #include "ConfigServer.h"
 #include "Core/Log.h"
+#include "ProgramRun.h"
 #include "Support/ClosedNetwork.h"
 #include "Support/SyncSwitch.h"
 #include "Time/Time.h"
 #include "hotel/Runner.h"
-
-extern char** environ;
 
 namespace {
 
@@ -60,34 +56,13 @@ std::string FindRuns(std::vector<Run>& runs) {
     return "";
 }
 
-pid_t Spawn(std::vector<std::string> args, const fs::path& output) {
-    std::vector<char*> argv;
-    argv.reserve(args.size());
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return started == 0 ? pid : -1;
-}
-
-int Wait(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The configuration address of a run: its own server when the run names the server's arguments
 // in server.args, as the end-to-end runner starts it; otherwise a closed port. Empty, the reason
 // in `error`, when the server did not come up.
 std::string StartServer(engine::testing::ConfigServer& server, const Run& run, const fs::path& data,
                         std::string& error) {
     const fs::path argsFile = run.folder / "server.args";
-    if (run.folder.empty() || !fs::exists(argsFile)) return bench::kClosedConfigUrl;
+    if (run.folder.empty() || !fs::exists(argsFile)) return engine::testing::kClosedConfigUrl;
     std::vector<std::string> options;
     std::ifstream in(argsFile);
     for (std::string line; std::getline(in, line);) {
@@ -103,9 +78,10 @@ std::string StartServer(engine::testing::ConfigServer& server, const Run& run, c
 std::string Check(const Run& run, const fs::path& data) {
     const fs::path check = run.folder / "check.sh";
     if (run.folder.empty() || !fs::exists(check)) return "";
-    const pid_t pid = Spawn({"bash", check, data}, data / "check.out");
-    if (pid > 0 && Wait(pid) == 0) return "";
-    return check.string() + " failed; its output is in " + (data / "check.out").string();
+    const fs::path output = data / "check.out";
+    using engine::testing::StandardOutput;
+    if (engine::testing::RunProgram({"bash", check, data}, output, {}, StandardOutput::WithErrors).code == 0) return "";
+    return check.string() + " failed; its output is in " + output.string();
 }
 
 // Plays every run's scripts headless in this process, each run on a fresh data folder as the

@@ -1,8 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,35 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "ConfigServer.h"
+#include "ProgramRun.h"
 #include "Support/ClosedNetwork.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The program's exit code, or -1; its processor time (user and system) is added to `cpuSeconds`.
-int Spawn(std::vector<std::string> args, double* cpuSeconds = nullptr) {
-    std::vector<char*> argv;
-    argv.reserve(args.size());
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return -1;
-    if (cpuSeconds) {
-        *cpuSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                       double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// What it writes goes nowhere.
+int Spawn(const std::vector<std::string>& args, double& cpuSeconds) {
+    const engine::testing::ProgramRun run = engine::testing::RunProgram(args, "/dev/null");
+    cpuSeconds += run.cpuSeconds;
+    return run.code;
 }
 
 // The game's program, headless, its remote configuration at `configUrl`, from its start until it
@@ -55,7 +36,7 @@ void StartUp(benchmark::State& state, const char* name, const char* script, cons
         state.ResumeTiming();
         if (Spawn({HOTEL_BINARY, "--headless", "--assets", HOTEL_ASSETS_DIR, "--data-dir", (folder / "data").string(),
                    "--config-url", configUrl, "--script", file.string()},
-                  &cpuSeconds) != 0)
+                  cpuSeconds) != 0)
             state.SkipWithError("the run did not end well");
     }
     state.counters["cpu_ms"] = 1000.0 * cpuSeconds / double(state.iterations());
@@ -66,7 +47,7 @@ void StartUp(benchmark::State& state, const char* name, const char* script, cons
 // Floor: BM_StartUpAndHelp.
 // Goal: no name resolved, so steady within a few percent from run to run.
 void BM_StartUpToMainMenu(benchmark::State& state) {
-    StartUp(state, "menu.txt", "expect-scene MainMenu 5\nquit\n", bench::kClosedConfigUrl);
+    StartUp(state, "menu.txt", "expect-scene MainMenu 5\nquit\n", engine::testing::kClosedConfigUrl);
 }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +62,7 @@ BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // The same with the configuration asked of a closed local port: the first frame opens libcurl.
 void BM_StartUpToFirstFrameAskingAClosedPort(benchmark::State& state) {
-    StartUp(state, "frame.txt", "frames 1\nquit\n", bench::kClosedConfigUrl);
+    StartUp(state, "frame.txt", "frames 1\nquit\n", engine::testing::kClosedConfigUrl);
 }
 BENCHMARK(BM_StartUpToFirstFrameAskingAClosedPort)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +70,7 @@ BENCHMARK(BM_StartUpToFirstFrameAskingAClosedPort)->Unit(benchmark::kMillisecond
 void BM_StartUpAndHelp(benchmark::State& state) {
     double cpuSeconds = 0.0;
     for (auto _ : state) {
-        if (Spawn({HOTEL_BINARY, "--help"}, &cpuSeconds) != 0) state.SkipWithError("--help failed");
+        if (Spawn({HOTEL_BINARY, "--help"}, cpuSeconds) != 0) state.SkipWithError("--help failed");
     }
     state.counters["cpu_ms"] = 1000.0 * cpuSeconds / double(state.iterations());
 }

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +17,8 @@
 #include "Scenes/SceneManager.h"
 #include "UI/Canvas.h"
 #include "Window/Window.h"
+#include "hotel/Script.h"
+#include "hotel/ScriptPlayer.h"
 
 namespace {
 
@@ -39,6 +40,24 @@ struct WindowedGame {
         engine::Engine::StepFrames(30);
     }
 
+    // False, the benchmark skipped, when no window could be opened.
+    bool Ready(benchmark::State& state) const {
+        if (window) return true;
+        state.SkipWithError("no display and no offscreen OpenGL context");
+        return false;
+    }
+
+    // Times whole frames, game and renderer, each shown in the window and finished by the driver;
+    // items per second are frames per second.
+    void TimeFrames(benchmark::State& state) const {
+        for (auto _ : state) {
+            engine::Engine::Step();
+            window->Present();
+            glFinish();
+        }
+        state.SetItemsProcessed(state.iterations());
+    }
+
     ~WindowedGame() {
         engine::Engine::Shutdown();
         window.reset();
@@ -50,16 +69,8 @@ struct WindowedGame {
 // are frames per second.
 void BM_FirstNightFrame1280x720(benchmark::State& state) {
     WindowedGame game("FirstNight");
-    if (!game.window) {
-        state.SkipWithError("no display and no offscreen OpenGL context");
-        return;
-    }
-    for (auto _ : state) {
-        engine::Engine::Step();
-        game.window->Present();
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations());
+    if (!game.Ready(state)) return;
+    game.TimeFrames(state);
 }
 BENCHMARK(BM_FirstNightFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -67,21 +78,13 @@ BENCHMARK(BM_FirstNightFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTim
 // aberration, hue shift, grading, vignette) over the night's, which adds its film grain.
 void BM_PartyLookFrame1280x720(benchmark::State& state) {
     WindowedGame game("FirstNight");
-    if (!game.window) {
-        state.SkipWithError("no display and no offscreen OpenGL context");
-        return;
-    }
+    if (!game.Ready(state)) return;
     for (const char* profile : {"Night", "Party"}) {
         auto* volume = engine::GameObject::Create(profile)->AddComponent<engine::Volume>();
         volume->profile = engine::Assets::Load<engine::VolumeProfile>(profile);
     }
     engine::Engine::StepFrames(2);
-    for (auto _ : state) {
-        engine::Engine::Step();
-        game.window->Present();
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations());
+    game.TimeFrames(state);
 }
 BENCHMARK(BM_PartyLookFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -108,81 +111,65 @@ const Look kLooks[] = {
     {"JumpScare", "JumpScare", {0, 0, 0}, {0, 0, 0}, 0, false},
 };
 
-// Puts the guest there and turns his body and view to the point, as the runner's script does.
-void Place(const Look& look) {
-    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
-    engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
-    if (!player || !camera) return;
-    player->transform().SetPosition(look.at);
-    engine::Engine::StepFrames(2);
-    const engine::Vector3 to = look.facing - camera->transform().position();
-    const float yaw = std::atan2(to.x, to.z) * 57.29578f;
-    player->transform().SetRotation(engine::math::Euler(0.0f, yaw, 0.0f));
-    camera->transform().SetRotation(engine::math::Euler(0.0f, yaw, 0.0f));
+// A point as a script writes it.
+std::string Words(const engine::Vector3& p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z);
 }
 
-void ShowLook(WindowedGame& game, const Look& look) {
+// Puts the guest there and faces the point with the runner's own script commands, so his body
+// turns about the vertical and his view up or down, the look control told the new pitch, as in a
+// scripted run. Empty, or why the script failed.
+std::string Place(const Look& look) {
+    if (!engine::GameObject::FindWithTag("Player") || !engine::GameObject::FindWithTag("MainCamera")) return "";
+    hotel::ScriptPlayer script(
+        hotel::Script::Parse("teleport " + Words(look.at) + "\nframes 2\nface " + Words(look.facing) + "\n", "place"));
+    using Status = hotel::ScriptPlayer::Status;
+    Status status = Status::Running;
+    while ((status = script.BeforeFrame()) == Status::Running) engine::Engine::Step();
+    return status == Status::Failed ? script.failure() : "";
+}
+
+std::string ShowLook(const Look& look) {
     engine::Engine::StepFrames(look.framesBefore);
-    Place(look);
+    if (std::string failure = Place(look); !failure.empty()) return failure;
     if (look.everyEffect) {
         auto* volume = engine::GameObject::Create("Night")->AddComponent<engine::Volume>();
         volume->profile = engine::Assets::Load<engine::VolumeProfile>("Night");
     }
     engine::Engine::StepFrames(2);
-    (void)game;
+    return "";
 }
 
-// A whole frame of a look, game and renderer with every mesh renderer and label, shown in the
-// window; items per second are frames per second, to set beside the 60 the game aims at. A fixed
-// count of frames keeps each look where it is (the jump scare leaves after 3 s).
-void BM_LookFrame1280x720(benchmark::State& state, const Look& look) {
+// BM_LookFrame1280x720: a whole frame of a look, game and renderer with every mesh renderer and
+// label, shown in the window; items per second are frames per second, to set beside the 60 the
+// game aims at. A fixed count of frames keeps each look where it is (the jump scare leaves after 3 s).
+// BM_LookFloor1280x720, the floor of each look: the same frame, post effects and interface with
+// no mesh renderer left to draw, so what the renderers cost is the difference.
+void BM_Look1280x720(benchmark::State& state, const Look& look, bool floor) {
     WindowedGame game(look.scene);
-    if (!game.window) {
-        state.SkipWithError("no display and no offscreen OpenGL context");
+    if (!game.Ready(state)) return;
+    if (const std::string failure = ShowLook(look); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
         return;
     }
-    ShowLook(game, look);
-    for (auto _ : state) {
-        engine::Engine::Step();
-        game.window->Present();
-        glFinish();
+    if (floor) {
+        for (engine::MeshRenderer* renderer : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>())
+            renderer->SetEnabled(false);
+        engine::Engine::StepFrames(2);
     }
-    state.counters["drawn"] = double(game.window->device().scene().counts().drawn);
-    state.SetItemsProcessed(state.iterations());
-}
-
-// The floor of each look: the same frame, post effects and interface with no mesh renderer left
-// to draw, so what the renderers cost is the difference.
-void BM_LookFloor1280x720(benchmark::State& state, const Look& look) {
-    WindowedGame game(look.scene);
-    if (!game.window) {
-        state.SkipWithError("no display and no offscreen OpenGL context");
-        return;
-    }
-    ShowLook(game, look);
-    for (engine::MeshRenderer* renderer : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>())
-        renderer->SetEnabled(false);
-    engine::Engine::StepFrames(2);
-    for (auto _ : state) {
-        engine::Engine::Step();
-        game.window->Present();
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations());
+    game.TimeFrames(state);
+    if (!floor) state.counters["drawn"] = double(game.window->device().scene().counts().drawn);
 }
 
 const bool lookBenchmarks = [] {
     for (const Look& look : kLooks) {
-        benchmark::RegisterBenchmark((std::string("BM_LookFrame1280x720/") + look.name).c_str(), BM_LookFrame1280x720,
-                                     look)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(120);
-        benchmark::RegisterBenchmark((std::string("BM_LookFloor1280x720/") + look.name).c_str(), BM_LookFloor1280x720,
-                                     look)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(120);
+        for (const bool floor : {false, true}) {
+            const std::string name = std::string(floor ? "BM_LookFloor1280x720/" : "BM_LookFrame1280x720/") + look.name;
+            benchmark::RegisterBenchmark(name.c_str(), BM_Look1280x720, look, floor)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(120);
+        }
     }
     return true;
 }();
@@ -190,10 +177,7 @@ const bool lookBenchmarks = [] {
 // The user-interface pass alone over the night with its pause menu open.
 void BM_PauseMenuInterfacePass(benchmark::State& state) {
     WindowedGame game("FirstNight");
-    if (!game.window) {
-        state.SkipWithError("no display and no offscreen OpenGL context");
-        return;
-    }
+    if (!game.Ready(state)) return;
     engine::Input::QueueKey(engine::KeyCode::Escape, true);
     engine::Input::QueueKey(engine::KeyCode::Escape, false);
     engine::Engine::StepFrames(5);
@@ -209,10 +193,7 @@ BENCHMARK(BM_PauseMenuInterfacePass)->Unit(benchmark::kMillisecond)->UseRealTime
 // end only binds, clears and finds nothing to draw.
 void BM_InterfacePassFloor(benchmark::State& state) {
     WindowedGame game("FirstNight");
-    if (!game.window) {
-        state.SkipWithError("no display and no offscreen OpenGL context");
-        return;
-    }
+    if (!game.Ready(state)) return;
     std::vector<engine::Canvas*> roots;
     engine::Canvas::GetEnabledRoots(roots);
     for (engine::Canvas* canvas : roots) canvas->gameObject().SetActive(false);

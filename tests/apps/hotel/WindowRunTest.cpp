@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "ConfigServer.h"
 #include "EngineTest.h"
-#include "PngFile.h"
+#include "Picture.h"
 #include "ProgramRun.h"
 #include "VirtualDisplay.h"
 
@@ -21,7 +22,7 @@ namespace engine::testing {
 namespace {
 
 // Lettering: near white, as the subtitles are drawn.
-bool White(const PngFile& png, int x, int y) {
+bool White(const Picture& png, int x, int y) {
     const std::uint8_t* p = png.At(x, y);
     return p[0] > 200 && p[1] > 200 && p[2] > 200;
 }
@@ -33,7 +34,7 @@ struct Blob {
     int height() const { return bottom - top + 1; }
 };
 
-std::vector<Blob> WhiteBlobs(const PngFile& png) {
+std::vector<Blob> WhiteBlobs(const Picture& png) {
     std::vector<Blob> blobs;
     std::vector<bool> seen(std::size_t(png.width) * png.height, false);
     std::vector<std::pair<int, int>> pending;
@@ -66,7 +67,7 @@ std::vector<Blob> WhiteBlobs(const PngFile& png) {
 // Three small dots side by side on a baseline, right after a capital and right before another
 // (the "H…T" of "YEAH…THERE"), spaced as letters are. A missing glyph drawn as '?' is a tall
 // hook over one dot.
-bool ShowsAnEllipsisBetweenCapitals(const PngFile& png) {
+bool ShowsAnEllipsisBetweenCapitals(const Picture& png) {
     const std::vector<Blob> blobs = WhiteBlobs(png);
     for (const Blob& capital : blobs) {
         const int size = capital.height();
@@ -96,13 +97,8 @@ protected:
 
     // The game on the real assets with a closed configuration port, on the test's own display.
     static ProgramRun Hotel(std::vector<std::string> args, const std::string& data) {
-        std::vector<std::string> all = {HOTEL_EXECUTABLE,
-                                        "--assets",
-                                        HOTEL_ASSETS_DIR,
-                                        "--data-dir",
-                                        data,
-                                        "--config-url",
-                                        "http://127.0.0.1:1/TovoZudiz1Android/config.php"};
+        std::vector<std::string> all = {HOTEL_EXECUTABLE, "--assets",      HOTEL_ASSETS_DIR, "--data-dir", data,
+                                        "--config-url",   kClosedConfigUrl};
         all.insert(all.end(), args.begin(), args.end());
         return RunProgram(all, data + "/stderr.txt",
                           {"DISPLAY=" + display_->display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
@@ -146,11 +142,11 @@ TEST_F(WindowRunTest, TheCheckInLineShowsItsEllipsisInAWindowAsInAScreenshotRun)
         hiddenData);
     ASSERT_EQ(hidden.code, 0) << hidden.output;
 
-    const PngFile shown = PngFile::Read(folder + "/window.png");
+    const Picture shown = Picture::ReadPng(folder + "/window.png");
     ASSERT_EQ(shown.width, 1280);
     ASSERT_EQ(shown.height, 720);
     EXPECT_TRUE(ShowsAnEllipsisBetweenCapitals(shown)) << folder << "/window.png";
-    EXPECT_EQ(PngFile::Read(folder + "/hidden.png").rgba, shown.rgba) << "the window and the screenshot run differ";
+    EXPECT_EQ(Picture::ReadPng(folder + "/hidden.png").rgba, shown.rgba) << "the window and the screenshot run differ";
 }
 
 // The engine log without what only a window writes (its device, the sound device) and without

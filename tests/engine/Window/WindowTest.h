@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "EngineTest.h"
-#include "Pictures.h"
+#include "Picture.h"
 #include "Window/Window.h"
 
 namespace engine::testing {

@@ -168,7 +168,7 @@ TEST_F(RemoteConfigTest, FailuresRetryAfterTenScaledSecondsShortRepliesAfterThir
     EXPECT_EQ(show->longStringFromFile, Join(kGood, "\n"));
 
     // Nothing listens on port 1 of this machine: every request fails at once.
-    Fetch("http://127.0.0.1:1/TovoZudiz1Android/config.php");
+    Fetch(engine::testing::kClosedConfigUrl);
     ASSERT_EQ(CountLogged("Error .. "), 1u);
     const double failed = engine::Time::realtimeAsDouble();
     EXPECT_NEAR(StepUntilLogged("Error .. ", 20, 2) - failed, 10.0, 0.2);

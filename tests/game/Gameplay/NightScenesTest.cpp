@@ -5,7 +5,6 @@
 
 #include "Animation/Animator.h"
 #include "Core/GameObject.h"
-#include "Core/Settings.h"
 #include "EngineTest.h"
 #include "Scenes/SceneManager.h"
 #include "Scripts/Core/SaveTasks.h"
@@ -114,7 +113,6 @@ TEST_F(NightScenesTest, AResumedFirstNightStartsAtTheDesksSavedStepWithoutChecki
     for (const bool resumed : {false, true}) {
         SCOPED_TRACE(resumed ? "resumed" : "new");
         BootWith(HOTEL_ASSETS_DIR, TempDir("data"));
-        engine::Settings::Set("config-url", "http://127.0.0.1:1/TovoZudiz1Android/config.php");
         engine::SceneManager::LoadScene("0_SwitchScene");
         StepSeconds(2.5);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");

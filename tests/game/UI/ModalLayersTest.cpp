@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Core/GameObject.h"
-#include "Core/Settings.h"
 #include "FrontEndFixture.h"
 #include "Scenes/SceneManager.h"
 #include "UI/Canvas.h"
@@ -27,7 +26,6 @@ class ModalLayersTest : public FrontEndFixture {
 protected:
     void SetUp() override {
         FrontEndFixture::SetUp();
-        engine::Settings::Set("config-url", "http://127.0.0.1:1/TovoZudiz1Android/config.php");
         // A landscape window, where the night's subtitles reach up to the pause menu's lower buttons.
         engine::Screen::SetResolution(1280, 720);
     }

@@ -1,18 +1,55 @@
-#include "Pictures.h"
+#include "Picture.h"
+
+#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <set>
 
 namespace engine::testing {
+namespace {
+
+// Calls `visit` on every pixel of the rectangle that lies inside the picture; how many it visited.
+template <class Visit>
+int ForEachIn(const Picture& picture, int x0, int y0, int w, int h, Visit visit) {
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min(picture.height, y0 + h); ++y) {
+        for (int x = std::max(0, x0); x < std::min(picture.width, x0 + w); ++x) {
+            visit(x, y);
+            ++count;
+        }
+    }
+    return count;
+}
+
+template <class Measure>
+double MeanOver(const Picture& picture, int x0, int y0, int w, int h, Measure measure) {
+    double sum = 0.0;
+    const int count = ForEachIn(picture, x0, y0, w, h, [&](int x, int y) { sum += measure(x, y); });
+    return count ? sum / count : 0.0;
+}
+
+}  // namespace
+
+Picture Picture::ReadPng(const std::string& path) {
+    Picture picture;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (!pixels) return {};
+    picture.rgba.assign(pixels, pixels + std::size_t(picture.width) * std::size_t(picture.height) * 4);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+float Picture::Luma(int r, int g, int b) { return 0.2126f * float(r) + 0.7152f * float(g) + 0.0722f * float(b); }
 
 float Picture::Luma(int x, int y) const {
-    const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
-    return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
+    const std::uint8_t* p = At(x, y);
+    return Luma(p[0], p[1], p[2]);
 }
 
 float Picture::Hue(int x, int y) const {
-    const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
+    const std::uint8_t* p = At(x, y);
     const float r = p[0], g = p[1], b = p[2];
     const float top = std::max({r, g, b});
     const float chroma = top - std::min({r, g, b});
@@ -53,30 +90,18 @@ double Picture::HighFrequencyEnergy() const {
     return sum / double(std::max(1, (width - 1) * (height - 1)));
 }
 
-int Picture::BrightPixels(int x0, int y0, int w, int h, float luma) const {
-    int count = 0;
-    for (int y = std::max(0, y0); y < std::min(height, y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(width, x0 + w); ++x)
-            if (Luma(x, y) > luma) ++count;
-    return count;
+int Picture::Count(int x, int y, int w, int h, const std::function<bool(int r, int g, int b)>& test) const {
+    int passed = 0;
+    ForEachIn(*this, x, y, w, h, [&](int px, int py) {
+        const std::uint8_t* p = At(px, py);
+        if (test(p[0], p[1], p[2])) ++passed;
+    });
+    return passed;
 }
 
-namespace {
-
-template <class Measure>
-double MeanOver(const Picture& picture, int x0, int y0, int w, int h, Measure measure) {
-    double sum = 0.0;
-    int count = 0;
-    for (int y = std::max(0, y0); y < std::min(picture.height, y0 + h); ++y) {
-        for (int x = std::max(0, x0); x < std::min(picture.width, x0 + w); ++x) {
-            sum += measure(x, y);
-            ++count;
-        }
-    }
-    return count ? sum / count : 0.0;
+int Picture::BrightPixels(int x, int y, int w, int h, float luma) const {
+    return Count(x, y, w, h, [luma](int r, int g, int b) { return Luma(r, g, b) > luma; });
 }
-
-}  // namespace
 
 double Picture::MeanLuma(int x, int y, int w, int h) const {
     return MeanOver(*this, x, y, w, h, [this](int px, int py) { return Luma(px, py); });
@@ -84,7 +109,7 @@ double Picture::MeanLuma(int x, int y, int w, int h) const {
 
 double Picture::ChannelSpread(int x, int y, int w, int h) const {
     return MeanOver(*this, x, y, w, h, [this](int px, int py) {
-        const std::uint8_t* p = &rgba[(std::size_t(py) * width + px) * 4];
+        const std::uint8_t* p = At(px, py);
         return std::abs(int(p[0]) - int(p[2]));
     });
 }
